@@ -1,0 +1,103 @@
+#include "FontFile.h"
+#include "FontSource.h"
+#include "RatioMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+// File I/O of a 50 x 50 font, each against the same bytes moved raw in one call.
+namespace {
+
+constexpr int side = 50;
+const qint64 fileSize = 16 + 256 * side * side;
+
+struct Fixture {
+    QTemporaryDir dir;
+    TGlyphSet glyphs;
+    QString fontName = dir.filePath("font.fnt");
+    QString rawName = dir.filePath("raw.bin");
+    QByteArray raw = QByteArray(fileSize, '\1');
+
+    Fixture()
+    {
+        AllocGlyphSet(glyphs, side, side);
+        WriteFontFile(fontName, glyphs, side, side, 0, 255);
+    }
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void WriteFont(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state)
+        WriteFontFile(f.fontName, f.glyphs, side, side, 0, 255);
+}
+
+void WriteFont_Baseline(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        QFile file(f.rawName);
+        file.open(QIODevice::WriteOnly);
+        file.write(f.raw);
+    }
+}
+
+void ReadFont(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        TGlyphSet set;
+        int w, h, first, last;
+        benchmark::DoNotOptimize(ReadFontFile(f.fontName, set, w, h, first, last));
+    }
+}
+
+void ReadFont_Baseline(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    QByteArray buffer(fileSize, 0);
+    for (auto _ : state) {
+        QFile file(f.fontName);
+        file.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(file.read(buffer.data(), fileSize));
+    }
+}
+
+void WriteSource(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const QString name = f.dir.filePath("font.pas");
+    for (auto _ : state)
+        WriteFontSource(name, f.glyphs, side, side, 0, 255, "Font", "CharFont", nullptr);
+}
+
+void WriteSource_Baseline(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const std::string text =
+        FontSourceText(f.glyphs, side, side, 0, 255, "Font", "CharFont", nullptr);
+    const QByteArray bytes(text.data(), qsizetype(text.size()));
+    for (auto _ : state) {
+        QFile file(f.dir.filePath("raw.pas"));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+    }
+}
+
+} // namespace
+
+BENCHMARK(WriteFont)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WriteFont_Baseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadFont)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadFont_Baseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WriteSource)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WriteSource_Baseline)->Unit(benchmark::kMicrosecond);
+
+DOTSMITH_BENCHMARK_MAIN()

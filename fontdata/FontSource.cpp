@@ -1,0 +1,111 @@
+#include "FontSource.h"
+
+#include "FormatText.h"
+#include "SafeWrite.h"
+
+
+namespace {
+
+using Arg = TFormatArg;
+
+void line(std::string &out, const std::string &text = std::string())
+{
+    out += text;
+    out += "\r\n";
+}
+
+std::string upperAscii(std::string text)
+{
+    for (char &c : text)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return text;
+}
+
+std::string rowOpener(int code, int row, int first)
+{
+    if (row > 1)
+        return "              (";
+    return FormatText(code == first ? "  { %03d }   (((" : "  { %03d }    ((", {Arg::integer(code)});
+}
+
+const char *rowCloser(int code, int row, int height, int last)
+{
+    if (row < height)
+        return "),";
+    return code == last ? ")));" : ")),";
+}
+
+void appendRowDigits(std::string &out, const std::uint8_t *pixels, int width)
+{
+    for (int col = 0; col < width; ++col) {
+        const std::uint8_t pixel = pixels[col];
+        if (pixel != GlyphPixelOn && pixel != GlyphPixelOff)
+            continue; // unknown bytes write nothing, not even a separator
+        out += pixel == GlyphPixelOn ? '1' : '0';
+        if (col < width - 1)
+            out += ',';
+    }
+}
+
+} // namespace
+
+std::string FontSourceText(const TGlyphSet &Glyphs, int Width, int Height, int First, int Last,
+                           const std::string &UnitName, const std::string &ArrayName,
+                           TProgress *Progress)
+{
+    if (Progress) {
+        Progress->setMinimum(First);
+        Progress->setMaximum(Last);
+        Progress->setPosition(First);
+    }
+    const Arg unit = Arg::shortString(UnitName);
+    const Arg prefix = Arg::shortString(upperAscii(unit.Text));
+    std::string out;
+    out.reserve(std::size_t(Last - First + 1) * std::size_t(Height) * (2 * Width + 20) + 512);
+    line(out, FormatText("Unit %s;", {unit}));
+    line(out);
+    line(out, "interface");
+    line(out);
+    line(out, "const");
+    line(out);
+    line(out, FormatText("  %s_FIRST  = %d;", {prefix, Arg::integer(First)}));
+    line(out, FormatText("  %s_LAST   = %d;", {prefix, Arg::integer(Last)}));
+    line(out, FormatText("  %s_WIDTH  = %d;", {prefix, Arg::integer(Width)}));
+    line(out, FormatText("  %s_HEIGHT = %d;", {prefix, Arg::integer(Height)}));
+    line(out);
+    line(out, "  " + ArrayName +
+                  FormatText(" : Array[%d..%d] of Array[1..%d] of Array[1..%d] of byte =",
+                             {Arg::integer(First), Arg::integer(Last), Arg::integer(Height),
+                              Arg::integer(Width)}));
+    for (int code = First; code <= Last; ++code) {
+        const std::uint8_t *glyph = Glyphs[std::size_t(code)].get();
+        for (int row = 1; row <= Height; ++row) {
+            out += rowOpener(code, row, First);
+            appendRowDigits(out, glyph + std::size_t(row - 1) * Width, Width);
+            line(out, rowCloser(code, row, Height, Last));
+        }
+        if (Progress)
+            Progress->setPosition(code);
+        line(out);
+    }
+    line(out);
+    line(out, "implementation");
+    line(out);
+    line(out, "end.");
+    return out;
+}
+
+bool WriteFontSource(const QString &FileName, const TGlyphSet &Glyphs, int Width, int Height,
+                     int First, int Last, const std::string &UnitName,
+                     const std::string &ArrayName, TProgress *Progress)
+{
+    // Nothing, not even the progress bar, is touched when the file cannot be made.
+    TSafeFile file(FileName);
+    if (!file.open())
+        return false;
+    const std::string text =
+        FontSourceText(Glyphs, Width, Height, First, Last, UnitName, ArrayName, Progress);
+    file.writeAndCommit(QByteArray::fromRawData(text.data(), qsizetype(text.size())));
+    return true;
+}

@@ -1,0 +1,101 @@
+#include "GlyphSet.h"
+
+#include <cstring>
+#include <new>
+
+namespace {
+
+constexpr std::size_t defaultMemoryLimit = std::size_t(1) << 30;
+std::size_t memoryLimit = defaultMemoryLimit;
+
+std::size_t glyphBytes(int Width, int Height) { return std::size_t(Width) * std::size_t(Height); }
+
+} // namespace
+
+void ShiftGlyphRight(TGlyph Glyph, int Width, int Height)
+{
+    for (int row = 0; row < Height; ++row) {
+        std::uint8_t *line = Glyph + std::size_t(row) * Width;
+        std::memmove(line + 1, line, std::size_t(Width - 1));
+        line[0] = GlyphPixelOff;
+    }
+}
+
+void ShiftGlyphLeft(TGlyph Glyph, int Width, int Height)
+{
+    for (int row = 0; row < Height; ++row) {
+        std::uint8_t *line = Glyph + std::size_t(row) * Width;
+        std::memmove(line, line + 1, std::size_t(Width - 1));
+        line[Width - 1] = GlyphPixelOff;
+    }
+}
+
+void ShiftGlyphDown(TGlyph Glyph, int Width, int Height)
+{
+    std::memmove(Glyph + Width, Glyph, glyphBytes(Width, Height - 1));
+    std::memset(Glyph, GlyphPixelOff, std::size_t(Width));
+}
+
+void ShiftGlyphUp(TGlyph Glyph, int Width, int Height)
+{
+    std::memmove(Glyph, Glyph + Width, glyphBytes(Width, Height - 1));
+    std::memset(Glyph + glyphBytes(Width, Height - 1), GlyphPixelOff, std::size_t(Width));
+}
+
+void InvertGlyph(TGlyph Glyph, int Width, int Height)
+{
+    const std::size_t size = glyphBytes(Width, Height);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (Glyph[i] == GlyphPixelOn)
+            Glyph[i] = GlyphPixelOff;
+        else if (Glyph[i] == GlyphPixelOff)
+            Glyph[i] = GlyphPixelOn;
+    }
+}
+
+void FillGlyph(TGlyph Glyph, int Width, int Height)
+{
+    std::memset(Glyph, GlyphPixelOn, glyphBytes(Width, Height));
+}
+
+void ClearGlyph(TGlyph Glyph, int Width, int Height)
+{
+    std::memset(Glyph, GlyphPixelOff, glyphBytes(Width, Height));
+}
+
+void CopyGlyph(const std::uint8_t *Source, TGlyph Destination, int Width, int Height)
+{
+    std::memcpy(Destination, Source, glyphBytes(Width, Height));
+}
+
+void SetGlyphPixel(TGlyph Glyph, int Col, int Row, int Width, std::uint8_t Value)
+{
+    Glyph[std::size_t(Row - 1) * Width + std::size_t(Col - 1)] = Value;
+}
+
+bool AllocGlyphSet(TGlyphSet &Set, int Width, int Height)
+{
+    FreeGlyphSet(Set);
+    const std::size_t size = glyphBytes(Width, Height);
+    std::size_t taken = 0;
+    for (auto &entry : Set) {
+        if (size > memoryLimit - taken)
+            return false;
+        entry.reset(new (std::nothrow) std::uint8_t[size]);
+        if (!entry)
+            return false;
+        std::memset(entry.get(), GlyphPixelOff, size);
+        taken += size;
+    }
+    return true;
+}
+
+void FreeGlyphSet(TGlyphSet &Set)
+{
+    for (auto &entry : Set)
+        entry.reset();
+}
+
+std::size_t glyphSetMemoryLimit() { return memoryLimit; }
+
+void setGlyphSetMemoryLimit(std::size_t bytes) { memoryLimit = bytes; }

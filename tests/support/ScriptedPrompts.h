@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Prompts.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+
+// Answers every prompt from a script and records what was asked. Installed
+// for its lifetime; an unscripted question fails the test and gets a
+// cancelling answer.
+class ScriptedPrompts : public TPrompts {
+public:
+    struct Message {
+        QString text;
+        QString caption;
+        TMsgDlgType type;
+        TMsgDlgButtons buttons;
+    };
+
+    ScriptedPrompts();
+    ~ScriptedPrompts() override;
+
+    // Answers, consumed in order per kind.
+    void answerMessage(TModalResult result) { FMessageAnswers.push_back(result); }
+    void answerInput(const QString &value) { FInputAnswers.push_back(value); }
+    void cancelInput() { FInputAnswers.push_back(std::nullopt); }
+    void answerFile(const QString &fileName) { FFileAnswers.push_back(fileName); }
+    void cancelFile() { FFileAnswers.push_back(std::nullopt); }
+    void answerColor(TColor color) { FColorAnswers.push_back(color); }
+    void cancelColor() { FColorAnswers.push_back(std::nullopt); }
+
+    // What was asked.
+    std::deque<Message> messages;
+    QStringList inputQueries;            // "caption|prompt"
+    std::deque<TFileDialogOptions> fileDialogs;
+    std::deque<TColor> colorPresets;
+
+    QStringList messageTexts() const;
+    void clear();
+
+    TModalResult messageBox(const QString &text, const QString &caption, TMsgDlgType type,
+                            TMsgDlgButtons buttons) override;
+    bool inputQuery(const QString &caption, const QString &prompt, QString &value) override;
+    bool openFileName(const TFileDialogOptions &options, QString &fileName) override;
+    bool saveFileName(const TFileDialogOptions &options, QString &fileName) override;
+    bool chooseColor(TColor &color) override;
+
+private:
+    bool fileAnswer(const TFileDialogOptions &options, QString &fileName);
+
+    std::deque<TModalResult> FMessageAnswers;
+    std::deque<std::optional<QString>> FInputAnswers;
+    std::deque<std::optional<QString>> FFileAnswers;
+    std::deque<std::optional<TColor>> FColorAnswers;
+};
