@@ -1,0 +1,47 @@
+#include "Image.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TImage::TImage(QWidget *parent) : QWidget(parent)
+{
+    // Moves are reported with no button held too, as the platform does.
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TImage::setCanvasSize(const QSize &size, const QColor &fill)
+{
+    QImage canvas(size, QImage::Format_RGB32);
+    canvas.fill(fill);
+    if (!FCanvas.isNull()) {
+        QPainter painter(&canvas);
+        painter.drawImage(0, 0, FCanvas);
+    }
+    FCanvas = canvas;
+}
+
+void TImage::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().window());
+    painter.drawImage(event->rect().topLeft(), FCanvas, event->rect());
+}
+
+void TImage::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    emit mouseDown(event->button(), p.x(), p.y());
+}
+
+void TImage::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    emit mouseMove(p.x(), p.y());
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    emit mouseUp(event->button(), p.x(), p.y());
+}
