@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <malloc.h>
 
 // File I/O of a 50 x 50 font, each against the same bytes moved raw in one call.
 namespace {
@@ -21,6 +22,11 @@ struct Fixture {
 
     Fixture()
     {
+        // Keep freed memory in the process: otherwise every iteration pays
+        // the kernel for faulting in fresh pages, which a program that
+        // loads a font once never repeats, and the figures measure that.
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
+        mallopt(M_MMAP_THRESHOLD, 256 << 20);
         AllocGlyphSet(glyphs, side, side);
         WriteFontFile(fontName, glyphs, side, side, 0, 255);
     }
@@ -61,9 +67,10 @@ void ReadFont(benchmark::State &state)
 
 void ReadFont_Baseline(benchmark::State &state)
 {
+    // Reading into newly allocated memory, as every load of a font must.
     Fixture &f = fixture();
-    QByteArray buffer(fileSize, 0);
     for (auto _ : state) {
+        QByteArray buffer(fileSize, Qt::Uninitialized);
         QFile file(f.fontName);
         file.open(QIODevice::ReadOnly);
         benchmark::DoNotOptimize(file.read(buffer.data(), fileSize));

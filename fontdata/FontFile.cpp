@@ -4,27 +4,25 @@
 #include "SafeWrite.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <sys/uio.h>
+#include <vector>
 
 namespace {
 
-void appendInt32(QByteArray &out, int value)
-{
-    char bytes[4];
-    qToLittleEndian<qint32>(value, bytes);
-    out.append(bytes, 4);
-}
+constexpr int glyphCount = 256;
 
 // Reads exactly size bytes or raises the short-read error.
 void readExactly(QFile &file, char *into, qint64 size)
 {
     while (size > 0) {
         const qint64 got = file.read(into, size);
-        if (got <= 0) {
-            file.close();
+        if (got <= 0)
             throw EInOutError::readBeyondEnd();
-        }
         into += got;
         size -= got;
     }
@@ -37,6 +35,44 @@ int readInt32(QFile &file)
     return qFromLittleEndian<qint32>(bytes);
 }
 
+// Reads the blocks straight into the glyph buffers, scattered by as few
+// system calls as the file allows. Returns how many bytes arrived.
+std::size_t readBlocks(int fd, TGlyphSet &glyphs, std::size_t blockSize)
+{
+    std::vector<iovec> iov;
+    iov.reserve(glyphCount);
+    for (auto &glyph : glyphs)
+        iov.push_back({glyph.get(), blockSize});
+    std::size_t total = 0;
+    std::size_t next = 0;
+    while (next < iov.size()) {
+        const int count = int(std::min<std::size_t>(iov.size() - next, IOV_MAX));
+        const ssize_t got = ::readv(fd, iov.data() + next, count);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        total += std::size_t(got);
+        std::size_t left = std::size_t(got);
+        while (left > 0 && left >= iov[next].iov_len)
+            left -= iov[next++].iov_len;
+        if (left > 0) {
+            iov[next].iov_base = static_cast<std::uint8_t *>(iov[next].iov_base) + left;
+            iov[next].iov_len -= left;
+        }
+    }
+    return total;
+}
+
+// What the file did not hold stays off, as in a freshly allocated set.
+void clearFrom(TGlyphSet &glyphs, std::size_t blockSize, std::size_t offset)
+{
+    for (std::size_t code = offset / blockSize; code < glyphCount; ++code) {
+        const std::size_t start = code == offset / blockSize ? offset % blockSize : 0;
+        std::memset(glyphs[code].get() + start, GlyphPixelOff, blockSize - start);
+    }
+}
+
 } // namespace
 
 bool IsValidFontHeader(int Width, int Height, int First, int Last)
@@ -47,23 +83,23 @@ bool IsValidFontHeader(int Width, int Height, int First, int Last)
 bool WriteFontFile(const QString &FileName, const TGlyphSet &Glyphs, int Width, int Height,
                    int First, int Last)
 {
+    char header[FontHeaderSize];
+    const qint32 fields[] = {Width, Height, First, Last};
+    for (int i = 0; i < 4; ++i)
+        qToLittleEndian<qint32>(fields[i], header + 4 * i);
     const qsizetype blockSize = qsizetype(Width) * Height;
-    QByteArray content;
-    content.reserve(FontHeaderSize + 256 * blockSize);
-    appendInt32(content, Width);
-    appendInt32(content, Height);
-    appendInt32(content, First);
-    appendInt32(content, Last);
+    std::vector<QByteArrayView> pieces{QByteArrayView(header, FontHeaderSize)};
     for (const auto &glyph : Glyphs)
-        content.append(reinterpret_cast<const char *>(glyph.get()), blockSize);
-    return writeFileSafely(FileName, content);
+        pieces.emplace_back(reinterpret_cast<const char *>(glyph.get()), blockSize);
+    return writeFileSafely(FileName, pieces);
 }
 
 bool ReadFontFile(const QString &FileName, TGlyphSet &Glyphs, int &Width, int &Height, int &First,
                   int &Last)
 {
+    // Read-only: a font needs no write permission to be opened.
     QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
     Width = readInt32(file);
     Height = readInt32(file);
@@ -71,11 +107,18 @@ bool ReadFontFile(const QString &FileName, TGlyphSet &Glyphs, int &Width, int &H
     Last = readInt32(file);
     if (!IsValidFontHeader(Width, Height, First, Last))
         return false;
-    if (!AllocGlyphSet(Glyphs, Width, Height))
+    if (!allocGlyphBuffers(Glyphs, Width, Height, false)) {
+        for (auto &glyph : Glyphs)
+            if (glyph)
+                ClearGlyph(glyph.get(), Width, Height);
         return false;
-    const qint64 blockSize = qint64(Width) * Height;
-    for (auto &glyph : Glyphs)
-        readExactly(file, reinterpret_cast<char *>(glyph.get()), blockSize);
+    }
+    const std::size_t blockSize = std::size_t(Width) * std::size_t(Height);
+    const std::size_t got = readBlocks(file.handle(), Glyphs, blockSize);
+    if (got < blockSize * glyphCount) {
+        clearFrom(Glyphs, blockSize, got);
+        throw EInOutError::readBeyondEnd();
+    }
     return true;
 }
 

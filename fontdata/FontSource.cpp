@@ -38,14 +38,20 @@ const char *rowCloser(int code, int row, int height, int last)
 
 void appendRowDigits(std::string &out, const std::uint8_t *pixels, int width)
 {
+    // Written through a pointer into room reserved for the whole row: this
+    // loop runs for every dot of the export.
+    const std::size_t start = out.size();
+    out.resize(start + 2 * std::size_t(width));
+    char *p = out.data() + start;
     for (int col = 0; col < width; ++col) {
         const std::uint8_t pixel = pixels[col];
         if (pixel != GlyphPixelOn && pixel != GlyphPixelOff)
             continue; // unknown bytes write nothing, not even a separator
-        out += pixel == GlyphPixelOn ? '1' : '0';
+        *p++ = pixel == GlyphPixelOn ? '1' : '0';
         if (col < width - 1)
-            out += ',';
+            *p++ = ',';
     }
+    out.resize(std::size_t(p - out.data()));
 }
 
 } // namespace
@@ -106,6 +112,7 @@ bool WriteFontSource(const QString &FileName, const TGlyphSet &Glyphs, int Width
         return false;
     const std::string text =
         FontSourceText(Glyphs, Width, Height, First, Last, UnitName, ArrayName, Progress);
-    file.writeAndCommit(QByteArray::fromRawData(text.data(), qsizetype(text.size())));
+    const QByteArrayView whole(text.data(), qsizetype(text.size()));
+    file.writeAndCommit({&whole, 1});
     return true;
 }

@@ -75,6 +75,11 @@ void SetGlyphPixel(TGlyph Glyph, int Col, int Row, int Width, std::uint8_t Value
 
 bool AllocGlyphSet(TGlyphSet &Set, int Width, int Height)
 {
+    return allocGlyphBuffers(Set, Width, Height, true);
+}
+
+bool allocGlyphBuffers(TGlyphSet &Set, int Width, int Height, bool clear)
+{
     FreeGlyphSet(Set);
     const std::size_t size = glyphBytes(Width, Height);
     std::size_t taken = 0;
@@ -84,7 +89,8 @@ bool AllocGlyphSet(TGlyphSet &Set, int Width, int Height)
         entry.reset(new (std::nothrow) std::uint8_t[size]);
         if (!entry)
             return false;
-        std::memset(entry.get(), GlyphPixelOff, size);
+        if (clear)
+            std::memset(entry.get(), GlyphPixelOff, size);
         taken += size;
     }
     return true;

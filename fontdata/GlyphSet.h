@@ -32,6 +32,9 @@ void SetGlyphPixel(TGlyph Glyph, int Col, int Row, int Width, std::uint8_t Value
 // failure stay in the set for the caller to release.
 bool AllocGlyphSet(TGlyphSet &Set, int Width, int Height);
 void FreeGlyphSet(TGlyphSet &Set);
+// AllocGlyphSet for a reader that fills every byte itself: with clear
+// false the buffers' contents are undefined.
+bool allocGlyphBuffers(TGlyphSet &Set, int Width, int Height, bool clear);
 
 // The most memory one glyph set may take; a font file's header can ask for
 // far more than the machine has. 1 GiB unless changed.

@@ -3,6 +3,11 @@
 #include "Errors.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <sys/uio.h>
+#include <vector>
 
 TSafeFile::TSafeFile(const QString &FileName) : FFile(FileName) {}
 
@@ -12,22 +17,50 @@ bool TSafeFile::open()
     const QFileInfo target(FFile.fileName());
     if (target.exists() && (!target.isFile() || !target.isWritable()))
         return false;
-    return FFile.open(QIODevice::WriteOnly);
+    return FFile.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
-void TSafeFile::writeAndCommit(const QByteArray &content)
+bool TSafeFile::writeAll(std::span<const QByteArrayView> pieces)
 {
-    if (FFile.write(content) != content.size() || !FFile.commit()) {
+    std::vector<iovec> iov;
+    iov.reserve(pieces.size());
+    for (const QByteArrayView &piece : pieces)
+        if (!piece.isEmpty())
+            iov.push_back({const_cast<char *>(piece.data()), std::size_t(piece.size())});
+    const int fd = FFile.handle();
+    std::size_t next = 0;
+    while (next < iov.size()) {
+        const int count = int(std::min<std::size_t>(iov.size() - next, IOV_MAX));
+        const ssize_t written = ::writev(fd, iov.data() + next, count);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        // Step past what was written, also inside a piece written in part.
+        std::size_t left = std::size_t(written);
+        while (left > 0 && left >= iov[next].iov_len)
+            left -= iov[next++].iov_len;
+        if (left > 0) {
+            iov[next].iov_base = static_cast<char *>(iov[next].iov_base) + left;
+            iov[next].iov_len -= left;
+        }
+    }
+    return true;
+}
+
+void TSafeFile::writeAndCommit(std::span<const QByteArrayView> pieces)
+{
+    if (!writeAll(pieces) || !FFile.commit()) {
         FFile.cancelWriting();
         throw EInOutError::diskFull();
     }
 }
 
-bool writeFileSafely(const QString &FileName, const QByteArray &content)
+bool writeFileSafely(const QString &FileName, std::span<const QByteArrayView> pieces)
 {
     TSafeFile file(FileName);
     if (!file.open())
         return false;
-    file.writeAndCommit(content);
+    file.writeAndCommit(pieces);
     return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QSaveFile>
 #include <QString>
+#include <span>
 
 // A file written to a temporary beside its target, which replaces the
 // target only once everything is written: a failed write never destroys
@@ -13,13 +14,16 @@ public:
 
     // False when the file cannot be created.
     bool open();
-    // Writes everything and replaces the target; a short write raises
+    // Writes the pieces one after another (gathered into as few system
+    // calls as possible) and replaces the target; a short write raises
     // EInOutError ("Disk full") and keeps the previous file.
-    void writeAndCommit(const QByteArray &content);
+    void writeAndCommit(std::span<const QByteArrayView> pieces);
 
 private:
+    bool writeAll(std::span<const QByteArrayView> pieces);
+
     QSaveFile FFile;
 };
 
 // open() and writeAndCommit() in one call.
-bool writeFileSafely(const QString &FileName, const QByteArray &content);
+bool writeFileSafely(const QString &FileName, std::span<const QByteArrayView> pieces);
