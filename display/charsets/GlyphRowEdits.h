@@ -63,3 +63,15 @@ addUnlitRows(const std::array<std::uint16_t, N> &rows)
             out[g * ToHeight + r] = rows[g * FromHeight + r];
     return out;
 }
+
+// A table written as one entry per glyph, laid out as plain rows.
+template <std::size_t GlyphHeight, std::size_t Count>
+constexpr std::array<std::uint16_t, Count * GlyphHeight>
+flattenGlyphs(const std::array<std::array<std::uint16_t, GlyphHeight>, Count> &glyphs)
+{
+    std::array<std::uint16_t, Count * GlyphHeight> out{};
+    for (std::size_t g = 0; g < Count; ++g)
+        for (std::size_t r = 0; r < GlyphHeight; ++r)
+            out[g * GlyphHeight + r] = glyphs[g][r];
+    return out;
+}
