@@ -5,8 +5,9 @@
 
 TApplication::TApplication(int &argc, char **argv, const QString &title) : QApplication(argc, argv)
 {
+    // The title goes into the application name only: a display name would be
+    // appended to every window caption by the windowing system.
     setApplicationName(title);
-    setApplicationDisplayName(title);
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)
@@ -21,7 +22,7 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
     return false;
 }
 
-QString applicationTitle() { return QGuiApplication::applicationDisplayName(); }
+QString applicationTitle() { return QCoreApplication::applicationName(); }
 
 void showErrorMessage(const QString &text)
 {
