@@ -4,7 +4,8 @@ namespace {
 // The printable ASCII glyphs 32..126 in 9 x 12 dots, one number per row.
 // A serifed face: capitals stand in rows 1..11 on the baseline of row 11,
 // lower case in rows 5..11. Row 12 is the only row below the baseline, so
-// g p q y close their bowls at row 9 to leave a three-row descender.
+// g p q close their bowls at row 9, and y its v at row 10, to leave room
+// for a descender.
 constexpr std::array<std::uint16_t, 95 * 12> rows = {
     0x000, 0x000, 0x000, 0x000, 0x000, 0x000, 0x000, 0x000, 0x000, 0x000, 0x000, 0x000, // 32 blank
     0x010, 0x010, 0x010, 0x010, 0x010, 0x010, 0x010, 0x010, 0x000, 0x010, 0x010, 0x000, // 33 !
