@@ -1,0 +1,191 @@
+#include "AnalogMeter.h"
+
+#include "Bitmap.h"
+#include "Errors.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Rounds half to even (the default rounding mode) and keeps the result in
+// the int range, so absurd lengths or values cannot overflow.
+int roundedCoordinate(double position)
+{
+    if (!std::isfinite(position))
+        return 0;
+    constexpr double limit = 1 << 30;
+    return int(std::clamp(std::nearbyint(position), -limit, limit));
+}
+
+} // namespace
+
+TAnalogMeter::TAnalogMeter(QWidget *AOwner) : QWidget(AOwner)
+{
+    resize(50, 50);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    FPen.OnChange = [this] { UpdateScale(); };
+    FBrush.OnChange = [this] { UpdateScale(); };
+}
+
+void TAnalogMeter::setMaxValue(int value)
+{
+    FMaxValue = value;
+    UpdateScale();
+}
+
+void TAnalogMeter::setMinValue(int value)
+{
+    FMinValue = value;
+    UpdateScale();
+}
+
+void TAnalogMeter::setMinAngle(double angle)
+{
+    FMinAngle = angle;
+    UpdateScale();
+}
+
+void TAnalogMeter::setMaxAngle(double angle)
+{
+    FMaxAngle = angle;
+    UpdateScale();
+}
+
+void TAnalogMeter::UpdateScale()
+{
+    // Clockwise from MinAngle to MaxAngle, through 360 when MaxAngle is larger.
+    const double sweep =
+        FMaxAngle <= FMinAngle ? FMinAngle - FMaxAngle : FMinAngle + 360 - FMaxAngle;
+    // In 64 bits: the 32-bit difference of far-apart limits would wrap and
+    // turn the needle the wrong way.
+    const qint64 range = qint64(FMaxValue) - FMinValue;
+    if (range == 0) {
+        if (sweep == 0 || std::isnan(sweep))
+            throw EInvalidOp();
+        throw EZeroDivide();
+    }
+    FScale = sweep / double(range);
+    Redraw();
+}
+
+void TAnalogMeter::setValue(double value)
+{
+    FValue = value;
+    if (FValue > FMaxValue) {
+        FValue = FMaxValue;
+        LimitExceeded();
+    }
+    if (FValue < FMinValue) {
+        FValue = FMinValue;
+        LimitExceeded();
+    }
+    Redraw();
+}
+
+void TAnalogMeter::LimitExceeded()
+{
+    if (OnLimitExceeded)
+        OnLimitExceeded(this);
+}
+
+void TAnalogMeter::setBackGroundFile(const QString &fileName)
+{
+    FBackGroundFile.clear();
+    if (QFileInfo(fileName).isFile()) {
+        FBackground = loadBitmapFile(fileName);
+        FBackGroundFile = fileName;
+    }
+    Redraw();
+}
+
+void TAnalogMeter::setMaskFile(const QString &fileName)
+{
+    FMaskFile.clear();
+    if (QFileInfo(fileName).isFile()) {
+        FMask = withAutoTransparency(loadBitmapFile(fileName));
+        FMaskFile = fileName;
+    }
+    Redraw();
+}
+
+QPoint TAnalogMeter::NeedlePoint() const
+{
+    const double angle = FMinAngle - (FValue - FMinValue) * FScale;
+    const double theta = angle * std::numbers::pi / 180;
+    const qint64 x = Origo.x() + qint64(roundedCoordinate(std::cos(theta) * FNeedleLength));
+    const qint64 y = Origo.y() - qint64(roundedCoordinate(std::sin(theta) * FNeedleLength));
+    constexpr qint64 limit = qint64(1) << 30;
+    return QPoint(int(std::clamp(x, -limit, limit)), int(std::clamp(y, -limit, limit)));
+}
+
+QImage TAnalogMeter::Picture() const
+{
+    if (width() <= 0 || height() <= 0)
+        return QImage();
+    QImage picture(size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    // Pictures at their own size: no stretching, cut off at the meter's edge.
+    if (!FBackground.isNull())
+        painter.drawImage(0, 0, FBackground);
+    const QPoint end = NeedlePoint();
+    if (end != Origo) {
+        painter.setPen(solidPen(FNeedleColor, FNeedleWidth));
+        painter.drawLine(Origo, end);
+    }
+    if (!FMask.isNull())
+        painter.drawImage(0, 0, FMask);
+    return picture;
+}
+
+void TAnalogMeter::Redraw()
+{
+    // At once, not at the next paint message: a sweep shows every step.
+    repaint();
+}
+
+bool TAnalogMeter::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && !FShowHint) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TAnalogMeter::paintEvent(QPaintEvent *)
+{
+    // Composed off-screen and shown in one copy, so the needle never flickers.
+    QPainter(this).drawImage(0, 0, Picture());
+}
+
+void TAnalogMeter::mousePressEvent(QMouseEvent *event)
+{
+    if (OnMouseDown) {
+        const QPoint at = event->position().toPoint();
+        OnMouseDown(this, event->button(), event->modifiers(), at.x(), at.y());
+    }
+}
+
+void TAnalogMeter::mouseMoveEvent(QMouseEvent *event)
+{
+    if (OnMouseMove) {
+        const QPoint at = event->position().toPoint();
+        OnMouseMove(this, event->modifiers(), at.x(), at.y());
+    }
+}
+
+void TAnalogMeter::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (OnMouseUp) {
+        const QPoint at = event->position().toPoint();
+        OnMouseUp(this, event->button(), event->modifiers(), at.x(), at.y());
+    }
+}

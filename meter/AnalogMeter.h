@@ -1,0 +1,117 @@
+#pragma once
+
+#include "Events.h"
+#include "GraphicObjects.h"
+#include "TColor.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+// A needle gauge: a background picture, a needle turning about Origo and a
+// mask laid over the needle with its bottom-left pixel's colour see-through.
+// The integer range MinValue..MaxValue maps linearly onto the angles
+// MinAngle..MaxAngle (degrees, counter-clockwise from the positive x axis),
+// and the needle always turns clockwise as the value rises.
+class TAnalogMeter : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint)
+    Q_PROPERTY(int MaxValue READ MaxValue WRITE setMaxValue)
+    Q_PROPERTY(int MinValue READ MinValue WRITE setMinValue)
+    Q_PROPERTY(int NeedleLength READ NeedleLength WRITE setNeedleLength)
+    Q_PROPERTY(TColor NeedleColor READ NeedleColor WRITE setNeedleColor)
+    Q_PROPERTY(int NeedleWidth READ NeedleWidth WRITE setNeedleWidth)
+    Q_PROPERTY(double MinAngle READ MinAngle WRITE setMinAngle)
+    Q_PROPERTY(double MaxAngle READ MaxAngle WRITE setMaxAngle)
+    Q_PROPERTY(double Value READ Value WRITE setValue)
+    Q_PROPERTY(QString BackGroundFile READ BackGroundFile WRITE setBackGroundFile)
+    Q_PROPERTY(QString MaskFile READ MaskFile WRITE setMaskFile)
+
+public:
+    explicit TAnalogMeter(QWidget *AOwner = nullptr);
+
+    bool ShowHint() const { return FShowHint; }
+    void setShowHint(bool show) { FShowHint = show; }
+
+    // Both run UpdateScale after every change, also one made to the object
+    // itself; drawing uses neither.
+    TPen *Pen() { return &FPen; }
+    void setPen(const TPen &pen) { FPen.Assign(pen); }
+    TBrush *Brush() { return &FBrush; }
+    void setBrush(const TBrush &brush) { FBrush.Assign(brush); }
+
+    int MaxValue() const { return FMaxValue; }
+    void setMaxValue(int value);
+    int MinValue() const { return FMinValue; }
+    void setMinValue(int value);
+    double MinAngle() const { return FMinAngle; }
+    void setMinAngle(double angle);
+    double MaxAngle() const { return FMaxAngle; }
+    void setMaxAngle(double angle);
+
+    // These take effect at the next redraw.
+    int NeedleLength() const { return FNeedleLength; }
+    void setNeedleLength(int length) { FNeedleLength = length; }
+    TColor NeedleColor() const { return FNeedleColor; }
+    void setNeedleColor(TColor color) { FNeedleColor = color; }
+    int NeedleWidth() const { return FNeedleWidth; }
+    void setNeedleWidth(int width) { FNeedleWidth = width; }
+
+    // Clamps to the limits, firing OnLimitExceeded after each clamp, then
+    // redraws.
+    double Value() const { return FValue; }
+    void setValue(double value);
+
+    // Windows bitmaps only. A name of no existing file empties the text and
+    // keeps the picture; a file that is no valid bitmap raises
+    // EInvalidGraphic.
+    QString BackGroundFile() const { return FBackGroundFile; }
+    void setBackGroundFile(const QString &fileName);
+    QString MaskFile() const { return FMaskFile; }
+    void setMaskFile(const QString &fileName);
+
+    // Degrees of needle travel per value unit, as UpdateScale last computed.
+    double Scale() const { return FScale; }
+    // Where the needle ends for the current value.
+    QPoint NeedlePoint() const;
+    // The whole picture as the meter shows it.
+    QImage Picture() const;
+
+    // The needle's pivot; shows at the next redraw.
+    QPoint Origo;
+
+    TNotifyEvent OnLimitExceeded;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void UpdateScale();
+    void Redraw();
+    void LimitExceeded();
+
+    bool FShowHint = false;
+    TPen FPen;
+    TBrush FBrush;
+    int FMaxValue = 100;
+    int FMinValue = 0;
+    int FNeedleLength = 0;
+    TColor FNeedleColor = clRed;
+    int FNeedleWidth = 1;
+    double FMinAngle = 0;
+    double FMaxAngle = 0;
+    double FValue = 0;
+    double FScale = 0;
+    QString FBackGroundFile;
+    QString FMaskFile;
+    QImage FBackground;
+    QImage FMask; // already see-through where the transparent colour was
+};

@@ -1,0 +1,87 @@
+// Named presets of the configurator's working state: its edit boxes and
+// swatch colours, stored machine-wide, one registry key per preset.
+#include "Test.h"
+
+#include "Application.h"
+#include "Convert.h"
+#include "Errors.h"
+#include "Prompts.h"
+#include "Registry.h"
+
+namespace {
+
+// The name is only a key name below this key, whatever it holds.
+QString presetKey(const QString &name)
+{
+    return QStringLiteral("\\SOFTWARE\\Halvik\\Temp\\Analogmeters\\") + name;
+}
+
+bool askPresetName(QString &name)
+{
+    return prompts().inputQuery(QStringLiteral("Name"), QStringLiteral("Give name of the meter."),
+                                name);
+}
+
+} // namespace
+
+void TForm2::Button1Click()
+{
+    QString name;
+    if (!askPresetName(name))
+        return;
+    TRegistry registry(KEY_READ | KEY_WRITE);
+    registry.SetRootKey(HKEY_LOCAL_MACHINE);
+    // Not checked: when the key cannot be opened the first write fails.
+    registry.OpenKey(presetKey(name), true);
+    // Each box is converted as its value is written, so a bad one stops the
+    // save there.
+    registry.WriteString(QStringLiteral("Background"), Edit1->text());
+    registry.WriteString(QStringLiteral("Mask"), Edit2->text());
+    registry.WriteInteger(QStringLiteral("NeedleLength"), StrToInt(Edit4->text()));
+    registry.WriteInteger(QStringLiteral("NeedleWidth"), StrToInt(Edit5->text()));
+    registry.WriteInteger(QStringLiteral("NeedleColor"), int(shNeedleColor->Brush()->Color()));
+    registry.WriteInteger(QStringLiteral("MaxValue"), StrToInt(Edit6->text()));
+    registry.WriteInteger(QStringLiteral("MinValue"), StrToInt(Edit8->text()));
+    registry.WriteInteger(QStringLiteral("OrigoX"), StrToInt(Edit10->text()));
+    registry.WriteInteger(QStringLiteral("OrigoY"), StrToInt(Edit11->text()));
+    registry.WriteFloat(QStringLiteral("MaxAngle"), StrToFloat(Edit7->text()));
+    registry.WriteFloat(QStringLiteral("MinAngle"), StrToFloat(Edit9->text()));
+    registry.WriteInteger(QStringLiteral("TransparentColor"), int(shTransColor->Brush()->Color()));
+    registry.CloseKey();
+}
+
+void TForm2::btnLoadClick()
+{
+    QString name;
+    if (!askPresetName(name))
+        return;
+    TRegistry registry(KEY_READ | KEY_WRITE);
+    registry.SetRootKey(HKEY_LOCAL_MACHINE);
+    if (!registry.KeyExists(presetKey(name))) {
+        prompts().messageBox(QStringLiteral("No such meter!"), applicationTitle(),
+                             TMsgDlgType::mtCustom, mbOK);
+        return;
+    }
+    registry.OpenKey(presetKey(name), false);
+    // Each control takes its value as soon as it is read; a failing read
+    // leaves the later ones as they were.
+    Edit1->setText(registry.ReadString(QStringLiteral("Background")));
+    Edit2->setText(registry.ReadString(QStringLiteral("Mask")));
+    Edit4->setText(QString::number(registry.ReadInteger(QStringLiteral("NeedleLength"))));
+    Edit5->setText(QString::number(registry.ReadInteger(QStringLiteral("NeedleWidth"))));
+    shNeedleColor->Brush()->setColor(TColor(registry.ReadInteger(QStringLiteral("NeedleColor"))));
+    Edit6->setText(QString::number(registry.ReadInteger(QStringLiteral("MaxValue"))));
+    Edit8->setText(QString::number(registry.ReadInteger(QStringLiteral("MinValue"))));
+    Edit10->setText(QString::number(registry.ReadInteger(QStringLiteral("OrigoX"))));
+    Edit11->setText(QString::number(registry.ReadInteger(QStringLiteral("OrigoY"))));
+    Edit7->setText(formatTwoDecimals(registry.ReadFloat(QStringLiteral("MaxAngle"))));
+    Edit9->setText(formatTwoDecimals(registry.ReadFloat(QStringLiteral("MinAngle"))));
+    try {
+        shTransColor->Brush()->setColor(
+            TColor(registry.ReadInteger(QStringLiteral("TransparentColor"))));
+    } catch (const ERuntimeError &) {
+        // Older presets may lack it.
+        shTransColor->Brush()->setColor(clPurple);
+    }
+    registry.CloseKey();
+}
