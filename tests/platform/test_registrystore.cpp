@@ -1,0 +1,168 @@
+#include "ChildProcess.h"
+#include "Errors.h"
+#include "Registry.h"
+#include "TempRegistry.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class RegistryStoreTest : public TempRegistryTest {};
+
+constexpr int WritesPerProcess = 40;
+
+// Writes its own series of values into one shared key; the exit code says
+// whether every write went through.
+int writeSeries(const QString &prefix)
+{
+    try {
+        for (int i = 0; i < WritesPerProcess; ++i) {
+            TRegistry reg;
+            if (!reg.OpenKey("Shared", true))
+                return 2;
+            reg.WriteInteger(prefix + QString::number(i), i);
+        }
+        return 0;
+    } catch (const ERegistryException &) {
+        return 3;
+    }
+}
+
+int exitCode(pid_t pid)
+{
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST_F(RegistryStoreTest, TwoProcessesWritingAtOnceLoseNothing)
+{
+    pid_t children[2];
+    const char *prefixes[2] = {"First", "Second"};
+    for (int c = 0; c < 2; ++c) {
+        children[c] = fork();
+        ASSERT_GE(children[c], 0);
+        if (children[c] == 0)
+            _exit(writeSeries(prefixes[c]));
+    }
+    for (pid_t child : children)
+        EXPECT_EQ(exitCode(child), 0);
+
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("Shared", false));
+    for (const char *prefix : prefixes) {
+        for (int i = 0; i < WritesPerProcess; ++i)
+            EXPECT_EQ(reg.GetDataSize(prefix + QString::number(i)), 4) << prefix << i;
+    }
+    EXPECT_FALSE(QFile::exists(userHivePath() + ".lock"));
+}
+
+TEST_F(RegistryStoreTest, DamagedHiveIsReportedAndLeftAsItWas)
+{
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey("SOFTWARE\\Halvik", true));
+        reg.WriteString("Background", "meter background.bmp");
+    }
+    const QByteArray good = fileBytes(userHivePath());
+    const qsizetype cut = good.indexOf("background.bmp");
+
+    const struct {
+        const char *what;
+        QByteArray bytes;
+    } cases[] = {
+        {"truncated in a text", good.left(cut)},
+        {"garbled", QByteArray(good).replace("\"Background\"=", "Background:")},
+        {"binary garbage", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(userHivePath(), c.bytes);
+
+        TRegistry reg;
+        EXPECT_FALSE(reg.OpenKey("SOFTWARE\\Halvik", false));
+        EXPECT_FALSE(reg.OpenKey("New", true));
+        EXPECT_FALSE(reg.KeyExists("SOFTWARE"));
+        try {
+            reg.WriteString("Mask", "x");
+            ADD_FAILURE() << "write went through";
+        } catch (const ERegistryException &e) {
+            EXPECT_EQ(e.message(), "Failed to set data for 'Mask'");
+        }
+        EXPECT_EQ(fileBytes(userHivePath()), c.bytes);
+    }
+
+    // A key opened before the damage reports it on the next read.
+    writeFile(userHivePath(), good);
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("SOFTWARE\\Halvik", false));
+    writeFile(userHivePath(), good.left(cut));
+    try {
+        reg.ReadString("Background");
+        ADD_FAILURE() << "read went through";
+    } catch (const ERegistryException &e) {
+        EXPECT_TRUE(e.message().contains("HKEY_CURRENT_USER.reg' is damaged: line 6:"))
+            << e.message().toStdString();
+    }
+    EXPECT_THROW(reg.WriteInteger("OrigoX", 1), ERegistryException);
+    EXPECT_EQ(fileBytes(userHivePath()), good.left(cut));
+}
+
+TEST_F(RegistryStoreTest, OversizedHiveIsRefusedWithoutReadingItWhole)
+{
+    writeFile(userHivePath(), QByteArray());
+    QFile file(userHivePath());
+    ASSERT_TRUE(file.resize(64 * 1024 * 1024)); // sparse: no disk used
+    TRegistry reg;
+    EXPECT_FALSE(reg.OpenKey("Any", true));
+    EXPECT_EQ(QFileInfo(userHivePath()).size(), 64 * 1024 * 1024);
+}
+
+TEST_F(RegistryStoreTest, WithoutWriteAccessWritesFailAndNothingIsLost)
+{
+    {
+        TRegistry reg;
+        reg.SetRootKey(HKEY_LOCAL_MACHINE);
+        ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Halvik\\Temp\\Analogmeters\\Old", true));
+        reg.WriteString("Background", "old.bmp");
+    }
+    const QString folder = QFileInfo(machineHivePath()).absolutePath();
+    const QByteArray before = fileBytes(machineHivePath());
+    // Everyone may read the folder and even the hive file, but nobody may
+    // add a file to the folder.
+    QFile::setPermissions(dir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                     QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(QFileInfo(folder).absolutePath(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                              QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                      QFile::ExeOther);
+    QFile::setPermissions(machineHivePath(), QFile::ReadOwner | QFile::WriteOwner |
+                                                 QFile::ReadOther | QFile::WriteOther);
+
+    const int code = runInChild(
+        [] {
+            TRegistry reg;
+            reg.SetRootKey(HKEY_LOCAL_MACHINE);
+            if (reg.OpenKey("\\SOFTWARE\\Halvik\\Temp\\Analogmeters\\New", true))
+                return 10;
+            if (!reg.OpenKey("\\SOFTWARE\\Halvik\\Temp\\Analogmeters\\Old", false))
+                return 11;
+            if (reg.ReadString("Background") != "old.bmp")
+                return 12;
+            try {
+                reg.WriteString("Background", "new.bmp");
+                return 13;
+            } catch (const ERegistryException &e) {
+                return e.message() == "Failed to set data for 'Background'" ? 0 : 14;
+            }
+        },
+        true);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(fileBytes(machineHivePath()), before);
+    EXPECT_FALSE(QFile::exists(machineHivePath() + ".lock"));
+}
+
+} // namespace
