@@ -32,6 +32,15 @@ void makeBold(QWidget *control)
     control->setFont(font);
 }
 
+// Labels size themselves to their caption, keeping their place.
+QLabel *label(const QString &caption, QWidget *parent, const char *name, int x, int y, int w, int h)
+{
+    QLabel *control = place(new QLabel(caption, parent), name, x, y, w, h);
+    control->setMinimumWidth(w);
+    control->adjustSize();
+    return control;
+}
+
 double degrees(double radians) { return radians * 180 / std::numbers::pi; }
 
 } // namespace
@@ -40,7 +49,10 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Analogmeter configurator"));
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // The form's font first, then look-alikes of its metrics, so the captions fit.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     setFont(font);
@@ -65,42 +77,43 @@ void TForm2::CreateControls()
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     QWidget *p = Panel1;
 
-    Label1 = place(new QLabel(QStringLiteral("Background Image"), p), "Label1", 8, 10, 90, 13);
+    Label1 = label(QStringLiteral("Background Image"), p, "Label1", 8, 10, 90, 13);
     Label1->installEventFilter(this);
     Edit1 = place(new QLineEdit(p), "Edit1", 104, 6, 145, 21);
-    Label2 = place(new QLabel(QStringLiteral("Mask Image"), p), "Label2", 272, 10, 58, 13);
+    Label2 = label(QStringLiteral("Mask Image"), p, "Label2", 272, 10, 58, 13);
     Edit2 = place(new QLineEdit(p), "Edit2", 336, 6, 145, 21);
 
     const QString transparentHint = QStringLiteral("Transparent color for PNG images");
-    Label13 = place(new QLabel(QStringLiteral("Transparent color"), p), "Label13", 8, 39, 83, 13);
+    Label13 = label(QStringLiteral("Transparent color"), p, "Label13", 8, 39, 83, 13);
     Label13->setToolTip(transparentHint);
     shTransColor = place(new TShape(p), "shTransColor", 104, 37, 17, 17);
     shTransColor->setToolTip(transparentHint);
 
-    Label4 = place(new QLabel(QStringLiteral("Needle length"), p), "Label4", 8, 75, 66, 13);
+    Label4 = label(QStringLiteral("Needle length"), p, "Label4", 8, 75, 66, 13);
     Edit4 = place(new QLineEdit(p), "Edit4", 80, 71, 33, 21);
-    Label5 = place(new QLabel(QStringLiteral("Needle width"), p), "Label5", 8, 101, 62, 13);
+    Label5 = label(QStringLiteral("Needle width"), p, "Label5", 8, 101, 62, 13);
     Edit5 = place(new QLineEdit(QStringLiteral("3"), p), "Edit5", 80, 97, 33, 21);
-    Label3 = place(new QLabel(QStringLiteral("Needle color"), p), "Label3", 8, 127, 60, 13);
+    Label3 = label(QStringLiteral("Needle color"), p, "Label3", 8, 127, 60, 13);
     shNeedleColor = place(new TShape(p), "shNeedleColor", 80, 125, 17, 17);
 
-    Label9 = place(new QLabel(QStringLiteral("Min angle"), p), "Label9", 144, 75, 46, 13);
+    Label9 = label(QStringLiteral("Min angle"), p, "Label9", 144, 75, 46, 13);
     Edit9 = place(new QLineEdit(QStringLiteral("180"), p), "Edit9", 200, 71, 33, 21);
-    Label7 = place(new QLabel(QStringLiteral("Max angle"), p), "Label7", 144, 101, 49, 13);
+    Label7 = label(QStringLiteral("Max angle"), p, "Label7", 144, 101, 49, 13);
     Edit7 = place(new QLineEdit(QStringLiteral("0"), p), "Edit7", 200, 97, 33, 21);
 
-    Label8 = place(new QLabel(QStringLiteral("Min value"), p), "Label8", 272, 75, 46, 13);
+    Label8 = label(QStringLiteral("Min value"), p, "Label8", 272, 75, 46, 13);
     Edit8 = place(new QLineEdit(QStringLiteral("0"), p), "Edit8", 336, 71, 33, 21);
-    Label6 = place(new QLabel(QStringLiteral("Max value"), p), "Label6", 272, 101, 49, 13);
+    Label6 = label(QStringLiteral("Max value"), p, "Label6", 272, 101, 49, 13);
     Edit6 = place(new QLineEdit(QStringLiteral("100"), p), "Edit6", 336, 97, 33, 21);
 
-    Label10 = place(new QLabel(QStringLiteral("Origo X"), p), "Label10", 408, 75, 35, 13);
+    Label10 = label(QStringLiteral("Origo X"), p, "Label10", 408, 75, 35, 13);
     Edit10 = place(new QLineEdit(p), "Edit10", 448, 71, 33, 21);
-    Label11 = place(new QLabel(QStringLiteral("Origo Y"), p), "Label11", 408, 101, 35, 13);
+    Label11 = label(QStringLiteral("Origo Y"), p, "Label11", 408, 101, 35, 13);
     Edit11 = place(new QLineEdit(p), "Edit11", 448, 97, 33, 21);
 
-    Label12 = place(new QLabel(QStringLiteral("Test value"), p), "Label12", 272, 127, 61, 13);
+    Label12 = label(QStringLiteral("Test value"), p, "Label12", 272, 127, 61, 13);
     makeBold(Label12);
+    Label12->adjustSize();
     Edit3 = place(new QLineEdit(QStringLiteral("0"), p), "Edit3", 336, 123, 33, 21);
 
     btnSet = place(new QPushButton(QStringLiteral("Set"), p), "btnSet", 11, 160, 70, 25);

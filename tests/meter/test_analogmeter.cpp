@@ -1,0 +1,377 @@
+#include "AnalogMeter.h"
+#include "Errors.h"
+#include "MeterFixtures.h"
+#include "TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QWidget>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// A meter inside a shown window, so every redrawing assignment paints.
+class AnalogMeterTest : public TempDirTest {
+protected:
+    AnalogMeterTest()
+    {
+        meter->resize(100, 100);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        meter->installEventFilter(&counter);
+    }
+
+    // The needle of the examples: from (100, 100), 40 pixels long, over a
+    // 200 x 200 meter.
+    void useExampleNeedle()
+    {
+        meter->resize(200, 200);
+        meter->Origo = QPoint(100, 100);
+        meter->setNeedleLength(40);
+    }
+
+    QWidget window;
+    TAnalogMeter *meter = new TAnalogMeter(&window);
+    PaintCounter counter;
+};
+
+TEST_F(AnalogMeterTest, StartsEmptyWithTheDefaultsAndNoNeedle)
+{
+    TAnalogMeter fresh;
+    EXPECT_EQ(fresh.size(), QSize(50, 50));
+    EXPECT_EQ(fresh.MaxValue(), 100);
+    EXPECT_EQ(fresh.MinValue(), 0);
+    EXPECT_EQ(fresh.NeedleLength(), 0);
+    EXPECT_EQ(fresh.NeedleColor(), clRed);
+    EXPECT_EQ(fresh.NeedleWidth(), 1);
+    EXPECT_EQ(fresh.Value(), 0);
+    EXPECT_EQ(fresh.Scale(), 0);
+    EXPECT_EQ(fresh.Origo, QPoint(0, 0));
+    EXPECT_FALSE(fresh.ShowHint());
+    EXPECT_TRUE(fresh.BackGroundFile().isEmpty());
+
+    const QImage picture = fresh.Picture();
+    ASSERT_EQ(picture.size(), QSize(50, 50));
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x)
+            ASSERT_EQ(colorAt(picture, x, y), clWhite) << x << "," << y;
+}
+
+TEST_F(AnalogMeterTest, UntilTheScaleIsComputedTheNeedleStaysAtMinAngle)
+{
+    useExampleNeedle();
+    meter->setValue(70); // Scale is still 0, MinAngle 0: pointing right
+    EXPECT_EQ(meter->NeedlePoint(), QPoint(140, 100));
+}
+
+TEST_F(AnalogMeterTest, ScaleFollowsTheClockwiseSweep)
+{
+    struct Case {
+        double minAngle, maxAngle;
+        int minValue, maxValue;
+        double scale;
+    };
+    const Case cases[] = {
+        {180, 0, 0, 100, 1.8},  // half circle over the top
+        {225, -45, 0, 100, 2.7},
+        {0, 90, 0, 100, 2.7},   // the long way round through 360
+        {90, 90, 0, 100, 0},
+        {180, 0, -100, 0, 1.8},
+        {0, -90, 100, 0, -0.9}, // inverted limits turn it back
+        // Far-apart limits: their difference does not fit 32 bits.
+        {180, 0, INT_MIN, INT_MAX, 180 / 4294967295.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.minAngle << " -> " << c.maxAngle << ", "
+                                        << c.minValue << ".." << c.maxValue);
+        TAnalogMeter m;
+        setLimits(m, c.minValue, c.maxValue);
+        m.setMinAngle(c.minAngle);
+        m.setMaxAngle(c.maxAngle);
+        EXPECT_DOUBLE_EQ(m.Scale(), c.scale);
+    }
+}
+
+TEST_F(AnalogMeterTest, NeedleEndsWhereTheAngleOfTheValuePoints)
+{
+    struct Case {
+        double minAngle, maxAngle, value;
+        QPoint end;
+    };
+    const Case cases[] = {
+        {180, 0, 50, {100, 60}},   // straight up
+        {180, 0, 0, {60, 100}},    // MinValue at MinAngle
+        {180, 0, 100, {140, 100}}, // MaxValue at MaxAngle
+        {180, 0, 150, {140, 100}}, // clamped to MaxValue
+        {0, 90, 50, {72, 128}},    // -135 degrees: down and to the left
+        {225, -45, 100, {128, 128}},
+        {90, 90, 30, {100, 60}},   // one angle for every value
+        {90, 90, 100, {100, 60}},
+    };
+    useExampleNeedle();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.minAngle << " -> " << c.maxAngle << " at " << c.value);
+        meter->setMinAngle(c.minAngle);
+        meter->setMaxAngle(c.maxAngle);
+        meter->setValue(c.value);
+        EXPECT_EQ(meter->NeedlePoint(), c.end);
+    }
+}
+
+TEST_F(AnalogMeterTest, ValueIsClampedWithOneEventPerClampBeforeTheRedraw)
+{
+    struct Case {
+        int minValue, maxValue;
+        double value, clamped;
+        std::vector<double> seenByHandler;
+    };
+    const Case cases[] = {
+        {0, 100, 100, 100, {}},
+        {0, 100, 0, 0, {}},
+        {0, 100, 42.5, 42.5, {}},
+        {0, 100, 150, 100, {100}},
+        {0, 100, 100.25, 100, {100}},
+        {0, 100, -5, 0, {0}},
+        // Inverted: clamped to MaxValue first, then to MinValue.
+        {100, 0, 50, 100, {0, 100}},
+        {100, 0, 0, 100, {100}},
+        {100, 0, -5, 100, {100}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.minValue << ".." << c.maxValue << " <- " << c.value);
+        setLimits(*meter, c.minValue, c.maxValue);
+        std::vector<double> seen;
+        int paintsBefore = counter.paints;
+        meter->OnLimitExceeded = [&](QObject *sender) {
+            EXPECT_EQ(sender, meter);
+            EXPECT_EQ(counter.paints, paintsBefore) << "the handler runs before the redraw";
+            seen.push_back(meter->Value());
+        };
+        meter->setValue(c.value);
+        EXPECT_EQ(meter->Value(), c.clamped);
+        EXPECT_EQ(seen, c.seenByHandler);
+        EXPECT_EQ(counter.paints, paintsBefore + 1) << "paints at once, once";
+    }
+}
+
+TEST_F(AnalogMeterTest, EmptyRangeRaisesAndKeepsTheNewLimitScaleAndPicture)
+{
+    struct Case {
+        double minAngle, maxAngle;
+        bool invalidOperation; // a zero sweep over a zero range
+    };
+    for (const Case c : {Case{180, 0, false}, Case{90, 90, true}}) {
+        SCOPED_TRACE(testing::Message() << c.minAngle << " -> " << c.maxAngle);
+        TAnalogMeter &m = *meter;
+        setLimits(m, 0, 100);
+        m.setMinAngle(c.minAngle);
+        m.setMaxAngle(c.maxAngle);
+        m.setNeedleLength(40);
+        m.Origo = QPoint(50, 50);
+        m.setValue(50);
+        const double scale = m.Scale();
+        const QImage picture = m.Picture();
+        const int paints = counter.paints;
+
+        if (c.invalidOperation)
+            EXPECT_THROW(m.setMaxValue(0), EInvalidOp);
+        else
+            EXPECT_THROW(m.setMaxValue(0), EZeroDivide);
+        EXPECT_EQ(m.MaxValue(), 0);
+        EXPECT_EQ(m.Scale(), scale);
+        EXPECT_EQ(m.Picture(), picture);
+        EXPECT_EQ(counter.paints, paints);
+
+        // Pen and brush changes recompute the scale too, so they fail alike.
+        TPen pen;
+        pen.setWidth(4);
+        EXPECT_THROW(m.setPen(pen), ERuntimeError);
+        EXPECT_THROW(m.Pen()->setColor(clBlue), ERuntimeError);
+        EXPECT_THROW(m.Brush()->setColor(clBlue), ERuntimeError);
+        EXPECT_THROW(m.setBrush(TBrush()), ERuntimeError);
+        EXPECT_EQ(m.Pen()->Width(), 4) << "the pen's attributes are copied all the same";
+    }
+}
+
+TEST_F(AnalogMeterTest, PenAndBrushChangesRecomputeTheScaleAndRedraw)
+{
+    meter->setMinAngle(180);
+    const int paints = counter.paints;
+    meter->Pen()->setWidth(3);
+    meter->Brush()->setColor(clBlue);
+    meter->setPen(TPen());
+    EXPECT_EQ(counter.paints, paints + 3);
+    EXPECT_DOUBLE_EQ(meter->Scale(), 1.8);
+}
+
+TEST_F(AnalogMeterTest, NeedleIsDrawnWithItsWidthAndColourUpToItsEnd)
+{
+    meter->Origo = QPoint(50, 50);
+    meter->setNeedleLength(40);
+    meter->setNeedleWidth(5);
+    meter->setNeedleColor(clBlue);
+    meter->setMinAngle(180);
+    meter->setValue(50); // straight up, ending at (50, 10)
+
+    const QImage picture = meter->Picture();
+    for (int y : {12, 30, 48}) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(colorAt(picture, 50, y), clBlue);
+        EXPECT_EQ(colorAt(picture, 48, y), clBlue);
+        EXPECT_EQ(colorAt(picture, 52, y), clBlue);
+        EXPECT_EQ(colorAt(picture, 45, y), clWhite);
+        EXPECT_EQ(colorAt(picture, 55, y), clWhite);
+    }
+    EXPECT_EQ(colorAt(picture, 50, 5), clWhite) << "beyond the end";
+    EXPECT_EQ(colorAt(picture, 50, 56), clWhite) << "behind the pivot";
+}
+
+TEST_F(AnalogMeterTest, NeedleOfLengthZeroIsNotDrawn)
+{
+    meter->Origo = QPoint(50, 50);
+    meter->setNeedleWidth(5);
+    meter->setMinAngle(180);
+    meter->setValue(50);
+    EXPECT_EQ(colorAt(meter->Picture(), 50, 50), clWhite);
+}
+
+TEST_F(AnalogMeterTest, AbsurdSettingsStillDraw)
+{
+    meter->setMinAngle(180);
+    meter->Origo = QPoint(50, 50);
+    meter->setNeedleLength(INT_MAX);
+    meter->setNeedleWidth(-5);
+    meter->setValue(50);
+    EXPECT_EQ(colorAt(meter->Picture(), 50, 20), clRed);
+
+    meter->Origo = QPoint(INT_MAX, INT_MIN);
+    meter->setValue(std::nan(""));
+    EXPECT_FALSE(meter->Picture().isNull());
+}
+
+TEST_F(AnalogMeterTest, BackgroundIsDrawnAtItsOwnSizeOnWhite)
+{
+    meter->setBackGroundFile(writeBitmap(path("small.bmp"), filledPicture(20, 10, clGreen)));
+    QImage picture = meter->Picture();
+    EXPECT_EQ(colorAt(picture, 0, 0), clGreen);
+    EXPECT_EQ(colorAt(picture, 19, 9), clGreen);
+    EXPECT_EQ(colorAt(picture, 20, 5), clWhite);
+    EXPECT_EQ(colorAt(picture, 5, 10), clWhite);
+
+    const QString large = writeBitmap(path("large.bmp"), filledPicture(300, 300, clNavy));
+    meter->setBackGroundFile(large);
+    EXPECT_EQ(meter->BackGroundFile(), large);
+    picture = meter->Picture();
+    EXPECT_EQ(picture.size(), QSize(100, 100)) << "cut off, not stretched";
+    EXPECT_EQ(colorAt(picture, 99, 99), clNavy);
+}
+
+// A vertical red needle from (20, 35) up to (20, 5) over a blue background.
+class MaskTest : public AnalogMeterTest {
+protected:
+    MaskTest()
+    {
+        meter->resize(40, 40);
+        meter->setBackGroundFile(writeBitmap(path("back.bmp"), filledPicture(40, 40, clBlue)));
+        meter->Origo = QPoint(20, 35);
+        meter->setNeedleLength(30);
+        meter->setNeedleWidth(3);
+        meter->setMinAngle(90);
+    }
+};
+
+TEST_F(MaskTest, BottomLeftColourOfTheMaskIsTransparent)
+{
+    // Magenta everywhere but a black band over the top; the bottom-left
+    // pixel is magenta.
+    QImage mask = filledPicture(40, 40, clFuchsia);
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 40; ++x)
+            mask.setPixel(x, y, qRgb(0, 0, 0));
+    mask.setPixel(35, 30, qRgb(0, 255, 0));
+    meter->setMaskFile(writeBitmap(path("mask.bmp"), mask));
+
+    const QImage picture = meter->Picture();
+    EXPECT_EQ(colorAt(picture, 20, 10), clBlack) << "the band covers the needle";
+    EXPECT_EQ(colorAt(picture, 5, 10), clBlack);
+    EXPECT_EQ(colorAt(picture, 20, 25), clRed) << "the needle shows through";
+    EXPECT_EQ(colorAt(picture, 5, 25), clBlue) << "the background shows through";
+    EXPECT_EQ(colorAt(picture, 35, 30), clLime) << "other colours cover";
+}
+
+TEST_F(MaskTest, WhiteIsTransparentInAOneBitMask)
+{
+    // White with a black band and a black bottom-left pixel.
+    QImage mask(40, 40, QImage::Format_Mono);
+    mask.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    mask.fill(1);
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 40; ++x)
+            mask.setPixel(x, y, 0);
+    mask.setPixel(0, 39, 0);
+    meter->setMaskFile(writeBitmap(path("mono.bmp"), mask));
+
+    const QImage picture = meter->Picture();
+    EXPECT_EQ(colorAt(picture, 20, 10), clBlack);
+    EXPECT_EQ(colorAt(picture, 20, 25), clRed);
+    EXPECT_EQ(colorAt(picture, 5, 25), clBlue);
+    EXPECT_EQ(colorAt(picture, 0, 39), clBlack);
+}
+
+// Both picture properties behave alike towards files.
+struct PictureProperty {
+    const char *name;
+    void (TAnalogMeter::*set)(const QString &);
+    QString (TAnalogMeter::*get)() const;
+};
+const PictureProperty pictureProperties[] = {
+    {"BackGroundFile", &TAnalogMeter::setBackGroundFile, &TAnalogMeter::BackGroundFile},
+    {"MaskFile", &TAnalogMeter::setMaskFile, &TAnalogMeter::MaskFile},
+};
+
+TEST_F(AnalogMeterTest, NameOfNoFileEmptiesThePropertyAndKeepsThePicture)
+{
+    // Green over a white bottom-left pixel: green shows as background and as mask.
+    QImage picture = filledPicture(10, 10, clGreen);
+    picture.setPixel(0, 9, qRgb(255, 255, 255));
+    const QString green = writeBitmap(path("green.bmp"), picture);
+    QDir().mkdir(path("folder.bmp"));
+    for (const PictureProperty &property : pictureProperties) {
+        for (const QString &name : {path("missing.bmp"), path("folder.bmp"), QString()}) {
+            SCOPED_TRACE(testing::Message() << property.name << " = " << name.toStdString());
+            (meter->*property.set)(green);
+            const int paints = counter.paints;
+            (meter->*property.set)(name);
+            EXPECT_TRUE((meter->*property.get)().isEmpty());
+            EXPECT_EQ(colorAt(meter->Picture(), 5, 5), clGreen);
+            EXPECT_EQ(counter.paints, paints + 1);
+        }
+    }
+}
+
+TEST_F(AnalogMeterTest, FileThatIsNoBitmapRaisesAndKeepsThePicture)
+{
+    const QString green = writeBitmap(path("green.bmp"), filledPicture(10, 10, clGreen));
+    QFile garbage(path("garbage.bmp"));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write("BM this is not a bitmap at all");
+    garbage.close();
+    QFile(path("empty.bmp")).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(filledPicture(10, 10, clBlue).save(path("picture.bmp.png"), "PNG"));
+    // A bitmap cut short after its headers.
+    QFile::copy(green, path("short.bmp"));
+    QFile(path("short.bmp")).resize(60);
+
+    for (const QString &name : {path("garbage.bmp"), path("empty.bmp"), path("picture.bmp.png"),
+                                path("short.bmp")}) {
+        SCOPED_TRACE(name.toStdString());
+        meter->setBackGroundFile(green);
+        EXPECT_THROW(meter->setBackGroundFile(name), EInvalidGraphic);
+        EXPECT_TRUE(meter->BackGroundFile().isEmpty());
+        EXPECT_EQ(colorAt(meter->Picture(), 5, 5), clGreen);
+    }
+}
+
+} // namespace
