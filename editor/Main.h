@@ -1,0 +1,180 @@
+#pragma once
+
+#include "EditorGrid.h"
+#include "EditorSettings.h"
+#include "GlyphSet.h"
+#include "Prompts.h"
+
+#include <QMainWindow>
+#include <cstdint>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+class TDockMenuBar;
+class TDotDisplay;
+class TImage;
+
+// The font editor's main window. It owns the font being edited and the
+// preferences; the other windows read and write its fields through
+// MainForm.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    // The font being edited.
+    int FontWidth = 5;
+    int FontHeight = 7;
+    int StartChar = 0;
+    int EndChar = 255;
+    QString FileName;
+    QString FontTitle;
+    bool FontLoaded = false;
+    TGridMetrics Grid;
+    TGlyphSet Glyphs;
+    TGlyphBuffer CopyBuffer;
+    int CurrentChar = 32;
+
+    // The mouse stroke on the grid.
+    int MouseIsDown = 0;
+    int LastMouseX = -1;
+    int LastMouseY = -1;
+    TGridCell LastCell{-1, -1, clBlack};
+    std::uint8_t StrokeValue = 0;
+
+    // The nine preferences.
+    TEditorSettings Settings;
+
+    // Controls.
+    TDockMenuBar *MainMenu98;
+    QToolBar *Toolbar971;
+    QToolButton *NewBtn;
+    QToolButton *OpenBtn;
+    QToolButton *SaveBtn;
+    QToolButton *PrevCharBtn;
+    TDotDisplay *ShowChar;
+    QToolButton *NextCharBtn;
+    QWidget *Panel1;
+    QToolButton *Left_Button;
+    QToolButton *Up_Button;
+    QToolButton *Down_Button;
+    QToolButton *Right_Button;
+    QWidget *WorkArea;
+    TImage *WorkImage;
+    QStatusBar *SBar1;
+    QLabel *SBarPanels[3];
+    TFileDialogOptions OpenDialog1;
+    TFileDialogOptions SaveDialog1;
+
+    // Menus: MainMenu1 is what the menu bar shows; EditPMenu pops up over
+    // the grid.
+    QList<QMenu *> MainMenu1;
+    QMenu *File1;
+    QAction *New1;
+    QAction *Load1;
+    QAction *Save1;
+    QAction *SaveAs1;
+    QAction *SaveasSource1;
+    QAction *Exit1;
+    QMenu *Edit1;
+    QAction *Copy1;
+    QAction *Paste1;
+    QAction *CharacterPreview1;
+    QAction *Preferences1;
+    QMenu *Help1;
+    QAction *Contents1;
+    QAction *About1;
+    QMenu *EditPMenu;
+    QAction *Copy2;
+    QAction *Paste2;
+    QAction *Clear1;
+    QAction *Fill1;
+    QAction *Invert1;
+
+    // Start-up, layout and shutdown.
+    void FormCreate();
+    void FormResize();
+    void FormDestroy();
+    void Toolbar971DockChanged() { FormResize(); }
+    void Toolbar971VisibleChanged() { FormResize(); }
+    void MainMenu98DockChanged() { FormResize(); }
+    void MainMenu98VisibleChanged() { FormResize(); }
+    bool ReadRegistry();
+
+    // The current character.
+    void PrevCharBtnClick();
+    void NextCharBtnClick();
+    void ShowCharClick();
+    void Exit1Click();
+
+    void UpdateCharIndicator();
+    void UpdateStatusBar();
+    void SetWindowTitle(const QString &Title);
+    void RefreshGlyph();
+    void ClearWorkImage();
+    // Lays the grid out in the work area and centres the image on it.
+    void PlaceGrid();
+
+    // Pixel editing and glyph commands.
+    void WorkImageMouseDown(Qt::MouseButton Button, int X, int Y);
+    void WorkImageMouseMove(int X, int Y);
+    void WorkImageMouseUp(Qt::MouseButton Button, int X, int Y);
+    void Clear1Click();
+    void Fill1Click();
+    void Invert1Click();
+    void Up_ButtonClick();
+    void Down_ButtonClick();
+    void Left_ButtonClick();
+    void Right_ButtonClick();
+    void Copy1Click();
+    void Copy2Click() { Copy1Click(); }
+    void Paste1Click();
+    void Paste2Click() { Paste1Click(); }
+    void CharacterPreview1Click();
+
+    // File commands.
+    void NewFont();
+    void New1Click() { NewFont(); }
+    void NewBtnClick() { NewFont(); }
+    void Load1Click();
+    void OpenBtnClick() { Load1Click(); }
+    void Save1Click();
+    void SaveBtnClick() { Save1Click(); }
+    void SaveAs1Click();
+    void SaveasSource1Click();
+    void Preferences1Click();
+    void About1Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createMenus();
+    void createToolBars();
+    void createWorkArea();
+    void createStatusBar();
+
+    // Applies a whole-glyph operation to the current glyph and redraws.
+    void applyToGlyph(void (*Operation)(TGlyph, int, int));
+    // Paints a cell of the stroke and stores its dot.
+    void paintStrokeCell(const TGridCell &Cell, std::uint8_t Value);
+    void openPreview();
+    void releasePreview();
+    // Asks before the current font goes; false when the user keeps it.
+    bool RemoveCurrentFont();
+    void setPasteEnabled(bool enabled);
+    void setCopyEnabled(bool enabled);
+    // The grid of a new or opened font, drawn in the editor colours.
+    void showNewGrid();
+    // A new font not yet written anywhere: its default name may belong to
+    // someone else's file.
+    bool FNeverSaved = false;
+};
+
+// The one main window.
+extern TMainForm *MainForm;
