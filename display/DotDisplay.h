@@ -1,0 +1,165 @@
+#pragma once
+
+#include "GlyphSet.h"
+#include "TColor.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <QVarLengthArray>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+enum TDotMatrix : std::uint8_t { mat5x7, mat5x8, mat7x9, mat9x12, Hitachi, Hitachi2, dos5x7, CustomFont };
+
+enum TPixelSize : std::uint8_t {
+    pix2x2, pix3x3, pix4x4, pix5x5, pix6x6, pix7x7, pix8x8, pix9x9, pix10x10, pix11x11, pix12x12
+};
+
+enum TPixelShape : std::uint8_t { spSquare, spShaped, spRound };
+
+enum TMyBorder : std::uint8_t { frRaised, frLowered, frSingle, frNone };
+
+using T_FileName = QString;
+
+// A panel of dot-matrix character cells showing Caption in a built-in
+// character set or in a font read from an FNT file. Its size always follows
+// from the set, the dot size, the spacings and the two counts; a resize
+// refits the counts at the next paint and snaps the size to whole cells.
+class TDotDisplay : public QWidget {
+    Q_OBJECT
+public:
+    explicit TDotDisplay(QWidget *parent = nullptr);
+    ~TDotDisplay() override;
+
+    // At most the first 255 characters of the text.
+    QString Caption();
+    // Paints at once when the text changes.
+    void setCaption(const QString &value);
+
+    TDotMatrix DotMatrix() const { return FDotMatrix; }
+    void setDotMatrix(TDotMatrix value);
+    T_FileName filename() const { return FFileName; }
+    void setFilename(const T_FileName &value);
+
+    TPixelSize PixelSize() const { return FPixelSize; }
+    void setPixelSize(TPixelSize value);
+    int PixelSpacing() const { return FPixelSpacing; }
+    void setPixelSpacing(int value);
+    TPixelShape PixelShape() const { return FPixelShape; }
+    void setPixelShape(TPixelShape value);
+    int CharSpacing() const { return FCharSpacing; }
+    void setCharSpacing(int value);
+    int LineSpacing() const { return FLineSpacing; }
+    void setLineSpacing(int value);
+    int BorderSpace() const { return FBorderSpace; }
+    void setBorderSpace(int value);
+    int TextLines() const { return FTextLines; }
+    void setTextLines(int value);
+    int NoOfChars() const { return FNoOfChars; }
+    void setNoOfChars(int value);
+    TColor BackGround() const { return FBackGround; }
+    void setBackGround(TColor value);
+    TMyBorder BorderStyle() const { return FBorderStyle; }
+    void setBorderStyle(TMyBorder value);
+    TColor BorderColor() const { return FBorderColor; }
+    void setBorderColor(TColor value);
+    TColor PixelOn() const { return FPixelOn; }
+    void setPixelOn(TColor value);
+    TColor PixelOff() const { return FPixelOff; }
+    void setPixelOff(TColor value);
+
+    // PixelOn at half brightness, the square behind a shaped lit dot.
+    TColor ShadeColor() const { return FShadeColor; }
+    // The current set's code range and matrix, as of the last paint.
+    int FirstChar() const { return FFirstChar; }
+    int LastChar() const { return FLastChar; }
+    int MatrixWidth() const { return FMatrixWidth; }
+    int MatrixHeight() const { return FMatrixHeight; }
+    // The dots a cell showing code draws, row by row, 1 = lit: the code is
+    // brought into the set's range first, as for the caption.
+    std::vector<std::uint8_t> litDots(int code) const;
+
+    // Runs a whole paint, geometry pass included, into an image of the
+    // control's size instead of the screen.
+    QImage renderImage();
+
+    QSize sizeHint() const override;
+
+signals:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    // What a dot of a glyph says: lit, unlit, or the colour of the dot
+    // drawn before it (custom glyph bytes other than 0 and 1).
+    enum class TDot : std::uint8_t { Unlit, Lit, Carry };
+    // Room for every built-in glyph without touching the heap.
+    using TGlyphDots = QVarLengthArray<std::uint8_t, 128>;
+
+    // Geometry.
+    void runGeometryPass();
+    void setCellSize();
+    void fitCountsToSize();
+    void applySizeFromCounts();
+
+    // Character sets.
+    // Code range and matrix size of the current set; a custom font keeps
+    // the values read from its file.
+    void setCharSetFormat();
+    int codeInRange(int code) const;
+    TDot glyphDot(int code, int row, int col) const;
+    // Every dot of an in-range code, 1 = lit, in drawing order.
+    void resolveGlyph(int code, TGlyphDots &dots) const;
+    bool LoadCustomFont(const QString &name);
+
+    // Rendering: compose the part of the control inside area.
+    QImage compose(const QRect &area) const;
+    void drawFrame(QPainter &painter) const;
+    void DrawCells(QPainter &painter, const QRect &area) const;
+    void DrawChar(QPainter &painter, const QRect &area, qint64 x, qint64 y, int code,
+                  TGlyphDots &dots) const;
+
+    // A checked integer property: shows message and keeps the old value
+    // when value is below minimum.
+    void setCheckedInt(int &field, int value, int minimum, const char *message);
+    template <typename T> void setPlain(T &field, T value);
+
+    TDotMatrix FDotMatrix = mat5x7;
+    TPixelSize FPixelSize = pix2x2;
+    int FPixelSpacing = 1;
+    TPixelShape FPixelShape = spSquare;
+    int FCharSpacing = 2;
+    int FLineSpacing = 2;
+    int FBorderSpace = 5;
+    int FTextLines = 1;
+    int FNoOfChars = 8;
+    TColor FBackGround = clSilver;
+    TMyBorder FBorderStyle = frLowered;
+    TColor FBorderColor = clBlack;
+    TColor FPixelOn = clBlack;
+    TColor FPixelOff = 0xAAAAAA;
+    T_FileName FFileName;
+
+    QString FText; // the control's own text
+    TColor FShadeColor = clBlack;
+    int FLastWidth = 0;
+    int FLastHeight = 0;
+    int FDotSize = 2;
+    int FMatrixWidth = 5;
+    int FMatrixHeight = 7;
+    qint64 FCharWidth = 0;
+    qint64 FCharHeight = 0;
+    int FFirstChar = 32;
+    int FLastChar = 126;
+    std::array<char, 256> FTextBuf{};
+    TGlyphSet FGlyphs;
+    bool FPressed = false;
+};

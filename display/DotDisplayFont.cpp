@@ -1,0 +1,192 @@
+#include "CharSetTable.h"
+#include "DotDisplay.h"
+#include "Errors.h"
+#include "FontFile.h"
+
+#include <QFile>
+#include <QtEndian>
+#include <algorithm>
+
+namespace {
+
+// Codes up to this one come from the controller table in the 5 x 10 set;
+// above it the set has its own glyphs.
+constexpr int lastSharedHitachi2Code = 193;
+constexpr int hitachiRows = 7;
+
+const TCharSetTable &tableOf(TDotMatrix set)
+{
+    switch (set) {
+    case mat5x8:
+        return Mat5x8Table();
+    case mat7x9:
+        return Mat7x9Table();
+    case mat9x12:
+        return Mat9x12Table();
+    case Hitachi:
+    case Hitachi2:
+        return HitachiTable();
+    case dos5x7:
+        return Dos5x7Table();
+    default:
+        return Mat5x7Table();
+    }
+}
+
+bool litIn(const TCharSetTable &table, int code, int row, int col)
+{
+    return table.glyph(code)[row * table.Width + col] == 1;
+}
+
+// Reads exactly size bytes; a file that ends first is closed and raises
+// the short-read error.
+void readExactly(QFile &file, char *into, qint64 size)
+{
+    while (size > 0) {
+        const qint64 got = file.read(into, size);
+        if (got <= 0) {
+            file.close();
+            throw EInOutError::readBeyondEnd();
+        }
+        into += got;
+        size -= got;
+    }
+}
+
+int readInt32(QFile &file)
+{
+    char bytes[4];
+    readExactly(file, bytes, 4);
+    return qFromLittleEndian<qint32>(bytes);
+}
+
+} // namespace
+
+void TDotDisplay::setFilename(const T_FileName &value)
+{
+    if (value == FFileName)
+        return;
+    FFileName = value;
+    setDotMatrix(CustomFont);
+}
+
+void TDotDisplay::setDotMatrix(TDotMatrix value)
+{
+    // The custom glyphs are released before a reload, so they never serve
+    // as the fallback.
+    const TDotMatrix fallback = FDotMatrix == CustomFont ? mat5x7 : FDotMatrix;
+    FDotMatrix = value;
+    if (value == CustomFont) {
+        if (FFileName.isEmpty()) {
+            FDotMatrix = fallback;
+        } else {
+            FreeGlyphSet(FGlyphs);
+            try {
+                if (!LoadCustomFont(FFileName))
+                    FDotMatrix = fallback;
+            } catch (const EInOutError &) {
+                // A file that ends inside its header left no glyphs to draw.
+                if (!FGlyphs[0])
+                    FDotMatrix = fallback;
+                throw;
+            }
+        }
+    }
+    update();
+}
+
+bool TDotDisplay::LoadCustomFont(const QString &name)
+{
+    // Reading needs no write access: a read-only font loads.
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    FMatrixWidth = readInt32(file);
+    FMatrixHeight = readInt32(file);
+    FFirstChar = readInt32(file);
+    FLastChar = readInt32(file);
+    if (!IsValidFontHeader(FMatrixWidth, FMatrixHeight, FFirstChar, FLastChar))
+        return false;
+    // Bounded by the glyph memory limit, so a header cannot ask for more.
+    if (!AllocGlyphSet(FGlyphs, FMatrixWidth, FMatrixHeight))
+        return false;
+    const qint64 blockSize = qint64(FMatrixWidth) * FMatrixHeight;
+    for (int code = FFirstChar; code <= FLastChar; ++code) {
+        if (!file.seek(FontHeaderSize + code * blockSize)) {
+            file.close();
+            throw EInOutError::readBeyondEnd();
+        }
+        readExactly(file, reinterpret_cast<char *>(FGlyphs[std::size_t(code)].get()), blockSize);
+    }
+    return true;
+}
+
+void TDotDisplay::setCharSetFormat()
+{
+    switch (FDotMatrix) {
+    case CustomFont:
+        return; // as read from the font file
+    case Hitachi2:
+        FFirstChar = HitachiTable().First;
+        FLastChar = Hitachi2Table().Last;
+        FMatrixWidth = Hitachi2Table().Width;
+        FMatrixHeight = Hitachi2Table().Height;
+        return;
+    default:
+        const TCharSetTable &table = tableOf(FDotMatrix);
+        FFirstChar = table.First;
+        FLastChar = table.Last;
+        FMatrixWidth = table.Width;
+        FMatrixHeight = table.Height;
+    }
+}
+
+int TDotDisplay::codeInRange(int code) const
+{
+    return std::min(std::max(code, FFirstChar), FLastChar);
+}
+
+TDotDisplay::TDot TDotDisplay::glyphDot(int code, int row, int col) const
+{
+    switch (FDotMatrix) {
+    case CustomFont: {
+        const std::uint8_t *glyph = FGlyphs[std::size_t(code)].get();
+        if (!glyph)
+            return TDot::Unlit;
+        const std::uint8_t pixel = glyph[std::size_t(row) * FMatrixWidth + std::size_t(col)];
+        if (pixel == GlyphPixelOn)
+            return TDot::Lit;
+        return pixel == GlyphPixelOff ? TDot::Unlit : TDot::Carry;
+    }
+    case Hitachi2:
+        if (code > lastSharedHitachi2Code)
+            return litIn(Hitachi2Table(), code, row, col) ? TDot::Lit : TDot::Unlit;
+        if (row >= hitachiRows)
+            return TDot::Unlit;
+        return litIn(HitachiTable(), code, row, col) ? TDot::Lit : TDot::Unlit;
+    default:
+        return litIn(tableOf(FDotMatrix), code, row, col) ? TDot::Lit : TDot::Unlit;
+    }
+}
+
+void TDotDisplay::resolveGlyph(int code, TGlyphDots &dots) const
+{
+    dots.resize(qsizetype(FMatrixWidth) * FMatrixHeight);
+    std::uint8_t lit = 0; // a carried colour before the first dot is unlit
+    qsizetype i = 0;
+    for (int r = 0; r < FMatrixHeight; ++r) {
+        for (int k = 0; k < FMatrixWidth; ++k) {
+            const TDot dot = glyphDot(code, r, k);
+            if (dot != TDot::Carry)
+                lit = dot == TDot::Lit ? 1 : 0;
+            dots[i++] = lit;
+        }
+    }
+}
+
+std::vector<std::uint8_t> TDotDisplay::litDots(int code) const
+{
+    TGlyphDots dots;
+    resolveGlyph(codeInRange(code), dots);
+    return std::vector<std::uint8_t>(dots.begin(), dots.end());
+}
