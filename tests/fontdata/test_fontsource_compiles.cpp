@@ -1,0 +1,89 @@
+#include "FontSource.h"
+#include "TempDir.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+// The exported unit is real Pascal: a small program compiled with the Free
+// Pascal compiler prints array elements, which must match the glyphs.
+class FontSourceCompileTest : public TempDirTest {};
+
+namespace {
+
+constexpr int width = 5;
+constexpr int height = 7;
+constexpr int first = 65;
+constexpr int last = 68;
+
+bool dotLit(int code, int col, int row) { return (code * 7 + col * 3 + row * 5) % 3 == 0; }
+
+QString runProcess(const QString &program, const QStringList &arguments, const QString &folder,
+                   int &exitCode)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return QString::fromLocal8Bit(process.readAll());
+}
+
+} // namespace
+
+TEST_F(FontSourceCompileTest, ExportedUnitCompilesAndHoldsTheGlyphs)
+{
+    const QString fpc = QStandardPaths::findExecutable(QStringLiteral("fpc"));
+    ASSERT_FALSE(fpc.isEmpty()) << "fpc is missing: scripts/install-deps.sh installs fp-compiler";
+
+    TGlyphSet glyphs;
+    ASSERT_TRUE(AllocGlyphSet(glyphs, width, height));
+    for (int code = first; code <= last; ++code)
+        for (int row = 1; row <= height; ++row)
+            for (int col = 1; col <= width; ++col)
+                if (dotLit(code, col, row))
+                    SetGlyphPixel(glyphs[code].get(), col, row, width, GlyphPixelOn);
+    // The unit file name is the unit name in lower case, as the compiler looks for it.
+    ASSERT_TRUE(WriteFontSource(path(QStringLiteral("dotfont.pas")), glyphs, width, height, first,
+                                last, "DotFont", "CharDotFont", nullptr));
+    FreeGlyphSet(glyphs);
+
+    // Prints every dot of the range, one glyph row per line, and the four
+    // constants at the end.
+    QFile program(path(QStringLiteral("probe.pas")));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write("program probe;\n"
+                  "uses DotFont;\n"
+                  "var c, r, k: integer;\n"
+                  "begin\n"
+                  "  for c := DOTFONT_FIRST to DOTFONT_LAST do\n"
+                  "    for r := 1 to DOTFONT_HEIGHT do begin\n"
+                  "      for k := 1 to DOTFONT_WIDTH do write(CharDotFont[c][r][k]);\n"
+                  "      writeln;\n"
+                  "    end;\n"
+                  "  writeln(DOTFONT_FIRST, ' ', DOTFONT_LAST, ' ', DOTFONT_WIDTH, ' ', "
+                  "DOTFONT_HEIGHT);\n"
+                  "end.\n");
+    program.close();
+
+    int exitCode = 0;
+    const QString log = runProcess(fpc, {QStringLiteral("probe.pas")}, dir(), exitCode);
+    ASSERT_EQ(exitCode, 0) << log.toStdString();
+    const QString output = runProcess(path(QStringLiteral("probe")), {}, dir(), exitCode);
+    ASSERT_EQ(exitCode, 0) << output.toStdString();
+
+    QString expected;
+    for (int code = first; code <= last; ++code)
+        for (int row = 1; row <= height; ++row) {
+            for (int col = 1; col <= width; ++col)
+                expected += dotLit(code, col, row) ? QLatin1Char('1') : QLatin1Char('0');
+            expected += QLatin1Char('\n');
+        }
+    expected += QStringLiteral("%1 %2 %3 %4\n").arg(first).arg(last).arg(width).arg(height);
+    EXPECT_EQ(output, expected);
+}
