@@ -2,29 +2,12 @@
 
 #include "DotDisplay.h"
 
-#include <QString>
-#include <QStringList>
 #include <vector>
 
 // Reads what a display shows, to compare with what it should show.
 namespace probe {
 
 inline TColor at(const QImage &image, int x, int y) { return fromQRgb(image.pixel(x, y)); }
-
-// A glyph's rows in the notation of the glyph tables: one hexadecimal
-// number per row, its most significant of Width bits the leftmost dot.
-inline QString hexRows(const std::vector<std::uint8_t> &dots, int width)
-{
-    QStringList rows;
-    const int digits = (width + 3) / 4;
-    for (std::size_t r = 0; r * std::size_t(width) < dots.size(); ++r) {
-        unsigned value = 0;
-        for (int k = 0; k < width; ++k)
-            value = value << 1 | dots[r * std::size_t(width) + std::size_t(k)];
-        rows << QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0')).toUpper();
-    }
-    return rows.join(QLatin1Char(' '));
-}
 
 // The dots of the cell at (line, column) as read from the picture by the
 // colour of each dot's top-left pixel: 1 where it is PixelOn.

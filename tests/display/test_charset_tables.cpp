@@ -1,11 +1,10 @@
-#include "DisplayProbe.h"
+#include "DotDisplay.h"
+#include "GlyphHexRows.h"
 #include "Mat5x7Rows.h"
 
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
-
-using probe::hexRows;
 
 namespace {
 
@@ -27,7 +26,7 @@ TDotDisplay &displayOf(TDotMatrix set)
 QString rowsOf(TDotMatrix set, int code)
 {
     TDotDisplay &d = displayOf(set);
-    return hexRows(d.litDots(code), d.MatrixWidth());
+    return glyphHexRows(d.litDots(code), d.MatrixWidth());
 }
 
 Dots mat5x7Glyph(int code)
@@ -94,8 +93,9 @@ TEST(CharSetTables, SetsShareTheAsciiGlyphsWhereTheyShould)
         const Dots ascii = mat5x7Glyph(code);
         EXPECT_EQ(displayOf(mat5x7).litDots(code), ascii) << code;
         EXPECT_EQ(displayOf(dos5x7).litDots(code), ascii) << code;
-        if (code != 92 && code != 126)
+        if (code != 92 && code != 126) {
             EXPECT_EQ(displayOf(Hitachi).litDots(code), ascii) << code;
+        }
         if (!redrawn5x8.count(code)) {
             Dots eight = ascii;
             eight.resize(40, 0);
@@ -145,10 +145,18 @@ TEST(CharSetTables, GlyphsOfASetDifferFromEachOther)
     // the small sets, so only the two big ASCII sets are held to this.
     for (TDotMatrix set : {mat7x9, mat9x12}) {
         TDotDisplay &d = displayOf(set);
-        std::map<Dots, int> seen;
+        std::map<QString, int> seen;
         for (int code = d.FirstChar(); code <= d.LastChar(); ++code) {
-            const auto [it, fresh] = seen.emplace(d.litDots(code), code);
+            const auto [it, fresh] = seen.emplace(rowsOf(set, code), code);
             EXPECT_TRUE(fresh) << "set " << int(set) << ": " << code << " repeats " << it->second;
         }
     }
+}
+
+TEST(GlyphHexRows, LeftmostDotIsTheTopBitOfWidthBits)
+{
+    EXPECT_EQ(glyphHexRows({1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}, 9),
+              QStringLiteral("101 080"));
+    EXPECT_EQ(glyphHexRows({1, 1, 1}, 3), QStringLiteral("7"));
+    EXPECT_EQ(glyphHexRows(std::vector<std::uint8_t>(40, 1), 40), QStringLiteral("FFFFFFFFFF"));
 }
