@@ -1,0 +1,59 @@
+#include "GlyphSheet.h"
+#include "GlyphSources.h"
+#include "TempDir.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using GlyphSheetTest = TempDirTest;
+
+TEST_F(GlyphSheetTest, TextListsEveryCodeWithItsRows)
+{
+    QString error;
+    const auto source = openGlyphSource(QStringLiteral("dos5x7"), error);
+    ASSERT_TRUE(source);
+    const QStringList lines = glyphTable(*source).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 256);
+    EXPECT_EQ(lines[1], QStringLiteral("1 0E 11 1B 11 1B 15 0E"));
+    EXPECT_EQ(lines[255], QStringLiteral("255 00 00 00 00 00 00 00"));
+}
+
+TEST_F(GlyphSheetTest, FontFileRowsAreLitWhereItsBytesAreZero)
+{
+    QByteArray bytes("\x02\0\0\0\x01\0\0\0\x41\0\0\0\x41\0\0\0", 16);
+    QByteArray blocks(256 * 2, '\1');
+    blocks[65 * 2] = '\0';
+    QFile file(path("two.fnt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes + blocks);
+    file.close();
+    QString error;
+    const auto source = openGlyphSource(path("two.fnt"), error);
+    ASSERT_TRUE(source) << error.toStdString();
+    EXPECT_EQ(source->name, QStringLiteral("two"));
+    EXPECT_EQ(glyphTable(*source), QStringLiteral("65 2\n"));
+}
+
+TEST_F(GlyphSheetTest, UnreadableSourcesAreReported)
+{
+    QFile file(path("short.fnt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\x05\0\0\0", 4);
+    file.close();
+    for (const QString &name : {path("missing.fnt"), path("short.fnt")}) {
+        QString error;
+        EXPECT_FALSE(openGlyphSource(name, error));
+        EXPECT_TRUE(error.startsWith(name)) << error.toStdString();
+    }
+}
+
+TEST_F(GlyphSheetTest, SheetPlacesCodesInSixteenColumns)
+{
+    QString error;
+    const auto small = openGlyphSource(QStringLiteral("mat5x7"), error);
+    const auto full = openGlyphSource(QStringLiteral("dos5x7"), error);
+    const QImage six = renderGlyphSheet(*small);   // rows 2..7
+    const QImage sixteen = renderGlyphSheet(*full); // rows 0..15
+    EXPECT_EQ(six.width(), sixteen.width());
+    EXPECT_GT(sixteen.height(), 2 * six.height());
+}
