@@ -1,9 +1,12 @@
 #include "Main.h"
 
+#include "About.h"
 #include "Application.h"
 #include "FontFile.h"
 #include "Image.h"
+#include "Preferences.h"
 #include "Preview.h"
+#include "SaveSource.h"
 #include "SelSize.h"
 
 #include <QAction>
@@ -154,10 +157,14 @@ void TMainForm::SaveAs1Click()
     SetWindowTitle(FontTitle);
 }
 
-// The source export, preferences and about windows are opened here once
-// they exist; until then these commands open nothing.
-void TMainForm::SaveasSource1Click() {}
+// These windows show themselves and keep the main window from taking input
+// until they close.
+void TMainForm::SaveasSource1Click()
+{
+    if (FontLoaded)
+        SourceForm = new TSourceForm(this);
+}
 
-void TMainForm::Preferences1Click() {}
+void TMainForm::Preferences1Click() { PrefsForm = new TPrefsForm(this); }
 
-void TMainForm::About1Click() {}
+void TMainForm::About1Click() { AboutForm = new TAboutForm(this); }

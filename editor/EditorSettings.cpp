@@ -1,0 +1,46 @@
+#include "EditorSettings.h"
+
+#include "NewReg.h"
+
+const QString EditorSettingsKey = QStringLiteral("SOFTWARE\\Norrvik\\Dotsmith");
+
+namespace {
+
+constexpr TEditorSettings BlankSettings{0, 0, 0, false, false, 0, 0, 0, 0};
+
+} // namespace
+
+bool ReadRegistry(TEditorSettings &Settings)
+{
+    TNewRegistry reg;
+    reg.SetRootKey(HKEY_CURRENT_USER);
+    if (!reg.SelectKey(EditorSettingsKey))
+        return false;
+    Settings = BlankSettings;
+    return reg.GetBool("MouseInvert", Settings.MouseInvert) &&
+           reg.GetBool("AnimatedMenus", Settings.AnimatedMenus) &&
+           reg.GetColor("EditorFontOnColor", Settings.EditorFontOnColor) &&
+           reg.GetColor("EditorFontOffColor", Settings.EditorFontOffColor) &&
+           reg.GetColor("EditorGridColor", Settings.EditorGridColor) &&
+           reg.GetColor("PreviewFontOnColor", Settings.PreviewFontOnColor) &&
+           reg.GetColor("PreviewFontOffColor", Settings.PreviewFontOffColor) &&
+           reg.GetColor("PreviewBackgroundColor", Settings.PreviewBackgroundColor) &&
+           reg.GetInteger("PreviewPixelSize", Settings.PreviewPixelSize);
+}
+
+void WriteRegistry(const TEditorSettings &Settings)
+{
+    TNewRegistry reg;
+    reg.SetRootKey(HKEY_CURRENT_USER);
+    if (!reg.SelectKey(EditorSettingsKey))
+        return;
+    reg.PutBool("MouseInvert", Settings.MouseInvert);
+    reg.PutBool("AnimatedMenus", Settings.AnimatedMenus);
+    reg.PutColor("EditorFontOnColor", Settings.EditorFontOnColor);
+    reg.PutColor("EditorFontOffColor", Settings.EditorFontOffColor);
+    reg.PutColor("EditorGridColor", Settings.EditorGridColor);
+    reg.PutColor("PreviewFontOnColor", Settings.PreviewFontOnColor);
+    reg.PutColor("PreviewFontOffColor", Settings.PreviewFontOffColor);
+    reg.PutColor("PreviewBackgroundColor", Settings.PreviewBackgroundColor);
+    reg.PutInteger("PreviewPixelSize", Settings.PreviewPixelSize);
+}
