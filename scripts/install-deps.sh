@@ -24,3 +24,12 @@ if [ ${#missing[@]} -gt 0 ]; then
     $sudo apt-get update
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
 fi
+
+# The machine-wide registry hive (Meterbench's presets) lives in the first
+# folder of XDG_CONFIG_DIRS. Every user may add files to its folder; the
+# sticky bit keeps one user from removing another's.
+machine_config="${XDG_CONFIG_DIRS:-/etc/xdg}"
+machine_config="${machine_config%%:*}"
+case "$machine_config" in /*) ;; *) machine_config=/etc/xdg ;; esac
+machine_registry="$machine_config/dotsmith-registry"
+[ -d "$machine_registry" ] || $sudo install -d -m 1777 "$machine_registry"
