@@ -6,7 +6,6 @@
 #include "ModalWindow.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -15,17 +14,6 @@
 TAboutForm *AboutForm = nullptr;
 
 namespace {
-
-// A look-alike face may be wider than the one the layout was made for: the
-// text shrinks until it fits its label instead of being cut off.
-void fitTextToWidth(QLabel *label)
-{
-    QFont font = label->font();
-    while (font.pixelSize() > 6 &&
-           QFontMetrics(font).horizontalAdvance(label->text()) > label->width())
-        font.setPixelSize(font.pixelSize() - 1);
-    label->setFont(font);
-}
 
 QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &bounds, const QFont &font,
                   const QColor &color)

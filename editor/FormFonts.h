@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QLabel>
 
 // The forms' fonts by the faces they were designed with; where a face is
 // missing the style hint picks a look-alike.
@@ -22,4 +24,17 @@ inline QFont arialFont(int pixelSize, bool bold, bool italic = false)
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+// A look-alike face may be wider than the one the layout was made for: the
+// label's text shrinks until it fits its width instead of being cut off.
+inline void fitTextToWidth(QLabel *label)
+{
+    QFont font = label->font();
+    if (font.pixelSize() <= 0)
+        font.setPixelSize(QFontMetrics(font).height());
+    while (font.pixelSize() > 6 &&
+           QFontMetrics(font).horizontalAdvance(label->text()) > label->width())
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
 }

@@ -41,11 +41,14 @@ QGroupBox *makeGroupBox(QWidget *parent, const QString &title, const QRect &boun
     return box;
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &text, int x, int y)
+// A label left of its control, kept clear of it.
+QLabel *makeLabel(QWidget *parent, const QString &text, int x, int y, int controlX)
 {
     auto *label = new QLabel(text, parent);
     label->move(x, y);
     label->adjustSize();
+    label->resize(controlX - 3 - x, label->height());
+    fitTextToWidth(label);
     return label;
 }
 
@@ -130,22 +133,22 @@ void TPrefsForm::createAppearancePage()
     Bevel2 = makeBevel(page, QRect(4, 4, 405, 217));
 
     GridColorBox = makeGroupBox(page, QStringLiteral(" Font Editor grid "), QRect(8, 8, 201, 209));
-    Label1 = makeLabel(GridColorBox, QStringLiteral("'On' pixel color:"), 20, 28);
+    Label1 = makeLabel(GridColorBox, QStringLiteral("'On' pixel color:"), 20, 28, 100);
     E_FontOn_Btn = makeColorButton(GridColorBox, QRect(100, 24, 69, 25));
-    Label2 = makeLabel(GridColorBox, QStringLiteral("'Off' pixel color"), 20, 56);
+    Label2 = makeLabel(GridColorBox, QStringLiteral("'Off' pixel color"), 20, 56, 100);
     E_FontOff_Btn = makeColorButton(GridColorBox, QRect(100, 52, 69, 25));
-    Label3 = makeLabel(GridColorBox, QStringLiteral("Gridline color:"), 20, 84);
+    Label3 = makeLabel(GridColorBox, QStringLiteral("Gridline color:"), 20, 84, 100);
     E_GridColor_Btn = makeColorButton(GridColorBox, QRect(100, 80, 69, 25));
 
     PrevBox = makeGroupBox(page, QStringLiteral(" Preview "), QRect(216, 8, 189, 209));
-    Label4 = makeLabel(PrevBox, QStringLiteral("'On' pixel color:"), 16, 28);
+    Label4 = makeLabel(PrevBox, QStringLiteral("'On' pixel color:"), 16, 28, 108);
     P_FontOn_Btn = makeColorButton(PrevBox, QRect(108, 24, 65, 25));
-    Label5 = makeLabel(PrevBox, QStringLiteral("'Off' pixel color:"), 16, 56);
+    Label5 = makeLabel(PrevBox, QStringLiteral("'Off' pixel color:"), 16, 56, 108);
     P_FontOff_Btn = makeColorButton(PrevBox, QRect(108, 52, 65, 25));
-    Label6 = makeLabel(PrevBox, QStringLiteral("Background color:"), 16, 84);
+    Label6 = makeLabel(PrevBox, QStringLiteral("Background color:"), 16, 84, 108);
     P_Background_Btn = makeColorButton(PrevBox, QRect(108, 80, 65, 25));
 
-    Label7 = makeLabel(PrevBox, QStringLiteral("Pixel size:"), 16, 116);
+    Label7 = makeLabel(PrevBox, QStringLiteral("Pixel size:"), 16, 116, 68);
     P_PixelSize_Edit = new QLineEdit(QStringLiteral("2"), PrevBox);
     P_PixelSize_Edit->setFont(editBoxFont());
     P_PixelSize_Edit->setGeometry(68, 112, 89, 23);
