@@ -1,4 +1,5 @@
 #include "AnalogMeter.h"
+#include "ChildProcess.h"
 #include "Errors.h"
 #include "MeterFixtures.h"
 #include "TempDir.h"
@@ -372,6 +373,25 @@ TEST_F(AnalogMeterTest, FileThatIsNoBitmapRaisesAndKeepsThePicture)
         EXPECT_TRUE(meter->BackGroundFile().isEmpty());
         EXPECT_EQ(colorAt(meter->Picture(), 5, 5), clGreen);
     }
+}
+
+TEST_F(AnalogMeterTest, PictureThatCannotBeOpenedRaisesTheInputOutputError)
+{
+    const QString locked = writeBitmap(path("locked.bmp"), filledPicture(10, 10, clGreen));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(dir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                     QFile::ReadOther | QFile::ExeOther);
+    const int result = runInChild(
+        [&] {
+            try {
+                meter->setBackGroundFile(locked);
+            } catch (const EInOutError &e) {
+                return meter->BackGroundFile().isEmpty() && e.message().contains(locked) ? 0 : 2;
+            }
+            return 1;
+        },
+        true);
+    EXPECT_EQ(result, 0);
 }
 
 } // namespace
