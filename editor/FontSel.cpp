@@ -66,13 +66,14 @@ TFontSelForm::TFontSelForm(QWidget *owner)
 
 void TFontSelForm::FormCreate()
 {
-    FCharNo = MainForm->CurrentChar;
+    const int current = MainForm->CurrentChar;
+    FCharNo = current;
     UpDown1->setRange(MainForm->StartChar, MainForm->EndChar);
-    UpDown1->setPosition(FCharNo);
+    UpDown1->setPosition(current);
     // The up-down keeps to the range; the dialog still opens on the current
     // character when that lies outside it.
-    setTextIfChanged(FontNo, QString::number(FCharNo));
-    setTextIfChanged(CharEdit, charText(FCharNo));
+    setTextIfChanged(FontNo, QString::number(current));
+    setTextIfChanged(CharEdit, charText(current));
 }
 
 void TFontSelForm::FontNoChange()

@@ -53,5 +53,9 @@ void TDockMenuBar::applyAnimation()
 {
     const bool animated =
         FOpenAnimation != TAnimation::anNone || FCloseAnimation != TAnimation::anNone;
+    // Menu effects also need the general switch, which a desktop theme may
+    // leave off.
+    if (animated)
+        QApplication::setEffectEnabled(Qt::UI_General, true);
     QApplication::setEffectEnabled(Qt::UI_AnimateMenu, animated);
 }

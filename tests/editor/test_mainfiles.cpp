@@ -1,0 +1,331 @@
+#include "Application.h"
+#include "DotDisplay.h"
+#include "Errors.h"
+#include "MainFixture.h"
+#include "Preview.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray fileBytes(const QString &name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QString removeQuestion = QStringLiteral("Do You want to remove current font?");
+const QString captionPrefix = QStringLiteral("Dotsmith v1.0 Test-Release - ");
+
+} // namespace
+
+// Every test runs in its own current folder, where New's font is saved.
+class FileCommandTest : public MainTest {
+protected:
+    void SetUp() override
+    {
+        MainTest::SetUp();
+        previousDir = QDir::currentPath();
+        QDir::setCurrent(dir());
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(previousDir);
+        MainTest::TearDown();
+    }
+
+    QString caption() const { return main->windowTitle(); }
+
+    QString previousDir;
+};
+
+TEST_F(FileCommandTest, NewWithTheDefaultsSavesUntitledIntoTheCurrentFolder)
+{
+    newFont();
+    ASSERT_TRUE(main->FontLoaded);
+    EXPECT_EQ(caption(), captionPrefix + "Untitled");
+    EXPECT_EQ(main->ShowChar->Caption(), "032: ");
+    EXPECT_EQ(main->SBarPanels[0]->text(), "W =   5, H =   7");
+    EXPECT_EQ(main->FileName, "Untitled.fnt");
+    EXPECT_EQ(main->CurrentChar, 32);
+    EXPECT_TRUE(main->Copy1->isEnabled());
+    EXPECT_TRUE(main->Copy2->isEnabled());
+    EXPECT_FALSE(main->Paste1->isEnabled());
+    EXPECT_TRUE(main->WorkImage->isVisible());
+    EXPECT_TRUE(script.messages.empty());
+
+    main->Glyphs[32][0] = GlyphPixelOn;
+    main->SaveBtn->click();
+    EXPECT_TRUE(script.fileDialogs.empty());
+    const QByteArray bytes = fileBytes(path("Untitled.fnt"));
+    ASSERT_EQ(bytes.size(), 16 + 256 * 35);
+    EXPECT_EQ(bytes.left(16).toHex(), "050000000700000000000000ff000000");
+    EXPECT_EQ(bytes[16 + 32 * 35], char(GlyphPixelOn));
+    EXPECT_EQ(bytes.count(char(GlyphPixelOff)), 256 * 35 - 1);
+}
+
+TEST_F(FileCommandTest, SaveOfANewFontNeverSilentlyReplacesAnExistingUntitled)
+{
+    QFile other(path("Untitled.fnt"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("someone else's file");
+    other.close();
+
+    newFont();
+    script.cancelFile();
+    main->Save1Click();
+    ASSERT_EQ(script.fileDialogs.size(), 1u);
+    EXPECT_EQ(script.fileDialogs[0].title, "Save Font");
+    EXPECT_TRUE(script.fileDialogs[0].overwritePrompt);
+    EXPECT_EQ(fileBytes(path("Untitled.fnt")), "someone else's file");
+
+    // Once saved under a name of its own, Save asks no more.
+    script.answerFile(path("mine.fnt"));
+    main->Save1Click();
+    main->Glyphs[65][0] = GlyphPixelOn;
+    main->Save1Click();
+    EXPECT_EQ(script.fileDialogs.size(), 2u);
+    EXPECT_EQ(fileBytes(path("mine.fnt"))[16 + 65 * 35], char(GlyphPixelOn));
+    EXPECT_EQ(fileBytes(path("Untitled.fnt")), "someone else's file");
+}
+
+TEST_F(FileCommandTest, AnsweringNoChangesNothing)
+{
+    newFont("5", "7", "65", "90");
+    main->CurrentChar = 70;
+    main->Glyphs[70][3] = GlyphPixelOn;
+    main->Copy1Click();
+    const auto glyphBefore = glyph(70);
+
+    script.answerMessage(mrNo);
+    main->New1->trigger();
+    EXPECT_EQ(SizeForm, nullptr);
+    script.answerMessage(mrNo);
+    main->OpenBtn->click();
+    EXPECT_TRUE(script.fileDialogs.empty());
+
+    ASSERT_EQ(script.messages.size(), 2u);
+    for (const auto &m : script.messages) {
+        EXPECT_EQ(m.text, removeQuestion);
+        EXPECT_EQ(m.caption, applicationTitle());
+        EXPECT_EQ(m.type, TMsgDlgType::mtCustom);
+        EXPECT_EQ(m.buttons, TMsgDlgButtons(mbYes | mbNo));
+    }
+    EXPECT_TRUE(main->FontLoaded);
+    EXPECT_EQ(main->CurrentChar, 70);
+    EXPECT_EQ(glyph(70), glyphBefore);
+    EXPECT_EQ(main->StartChar, 65);
+    EXPECT_TRUE(main->Paste1->isEnabled());
+    EXPECT_EQ(caption(), captionPrefix + "Untitled");
+}
+
+TEST_F(FileCommandTest, InvalidDialogValuesLeaveNoFont)
+{
+    const struct {
+        const char *width, *height, *first, *last;
+        QStringList messages;
+    } cases[] = {
+        {"7a", "7", "0", "255", {"Only digits allowed!"}},
+        {"5", "0", "0", "255", {}},
+        {"51", "7", "0", "255", {}},
+        {"5", "51", "0", "255", {}},
+        {"5", "7", "256", "255", {}},
+        {"5", "7", "0", "300", {}},
+    };
+    for (const auto &c : cases) {
+        newFont();
+        ASSERT_TRUE(main->FontLoaded);
+        main->Copy1Click();
+        script.clear();
+        script.answerMessage(mrYes);
+        newFont(c.width, c.height, c.first, c.last);
+        EXPECT_FALSE(main->FontLoaded) << c.width << "x" << c.height << " " << c.first << ".." << c.last;
+        EXPECT_EQ(script.messageTexts(), QStringList{removeQuestion} + c.messages);
+        EXPECT_FALSE(main->WorkImage->isVisible());
+        EXPECT_EQ(main->CopyBuffer, nullptr);
+        EXPECT_FALSE(main->Copy1->isEnabled());
+        EXPECT_FALSE(main->Paste1->isEnabled());
+        // Without a font the commands that need one do nothing.
+        main->Save1Click();
+        main->SaveAs1Click();
+        main->Fill1Click();
+        main->Paste1Click();
+        EXPECT_TRUE(script.fileDialogs.empty());
+    }
+    EXPECT_TRUE(QDir(dir()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(FileCommandTest, NewThatCannotAllocateReportsItAndClearsThePreviewMark)
+{
+    newFont();
+    main->CharacterPreview1->trigger();
+    script.answerMessage(mrYes);
+    const std::size_t limit = glyphSetMemoryLimit();
+    setGlyphSetMemoryLimit(1000);
+    newFont();
+    setGlyphSetMemoryLimit(limit);
+    EXPECT_EQ(script.messageTexts(),
+              (QStringList{removeQuestion, "Failed to allocate memory for font!"}));
+    EXPECT_EQ(script.messages[1].type, TMsgDlgType::mtError);
+    EXPECT_FALSE(main->FontLoaded);
+    EXPECT_FALSE(main->CharacterPreview1->isChecked());
+    EXPECT_EQ(PrevForm, nullptr);
+    for (const auto &entry : main->Glyphs)
+        EXPECT_EQ(entry, nullptr);
+}
+
+TEST_F(FileCommandTest, CopyThenNewEmptiesThePasteBuffer)
+{
+    newFont();
+    main->Copy1Click();
+    ASSERT_TRUE(main->Paste2->isEnabled());
+    script.answerMessage(mrYes);
+    newFont();
+    EXPECT_TRUE(main->FontLoaded);
+    EXPECT_TRUE(main->Copy2->isEnabled());
+    EXPECT_FALSE(main->Paste1->isEnabled());
+    EXPECT_FALSE(main->Paste2->isEnabled());
+    EXPECT_EQ(main->CopyBuffer, nullptr);
+}
+
+TEST_F(FileCommandTest, OpenStartsAtTheRangeOrAt32)
+{
+    const struct {
+        const char *name;
+        int first, last;
+        int current;
+        const char *title;
+        const char *indicator;
+    } cases[] = {
+        {"big.font.fnt", 65, 90, 65, "big", "065:A"},
+        {"whole.fnt", 0, 255, 32, "whole", "032: "},
+        {"noextension", 100, 20, 100, "noextension", "100:d"},
+    };
+    for (const auto &c : cases) {
+        if (main->FontLoaded)
+            script.answerMessage(mrYes);
+        openFont(QString::fromLatin1(c.name), 6, 9, c.first, c.last);
+        EXPECT_EQ(main->CurrentChar, c.current) << c.name;
+        EXPECT_EQ(caption(), captionPrefix + c.title);
+        EXPECT_EQ(main->ShowChar->Caption(), c.indicator);
+        EXPECT_EQ(main->SBarPanels[0]->text(), "W =   6, H =   9");
+        EXPECT_EQ(main->FileName, path(c.name));
+        EXPECT_TRUE(main->Copy1->isEnabled());
+        EXPECT_EQ((std::array{main->StartChar, main->EndChar}), (std::array{c.first, c.last}));
+        EXPECT_EQ(main->Grid.Cols, 6);
+        expectGridShowsGlyph();
+        EXPECT_TRUE(main->WorkImage->isVisible());
+    }
+}
+
+TEST_F(FileCommandTest, OpenDialogAsksForFontFiles)
+{
+    script.cancelFile();
+    main->Load1->trigger();
+    ASSERT_EQ(script.fileDialogs.size(), 1u);
+    EXPECT_EQ(script.fileDialogs[0].title, "Open Font file");
+    EXPECT_EQ(script.fileDialogs[0].filter, "Font files|*.FNT|All files|*.*");
+}
+
+TEST_F(FileCommandTest, CancelledOpenAtStartLeavesAnEmptyTitle)
+{
+    main->CharacterPreview1->setChecked(true);
+    script.cancelFile();
+    main->Load1Click();
+    EXPECT_EQ(caption(), captionPrefix);
+    EXPECT_EQ(main->FileName, "None");
+    EXPECT_FALSE(main->CharacterPreview1->isChecked());
+    EXPECT_FALSE(main->FontLoaded);
+}
+
+TEST_F(FileCommandTest, UnreadableFilesLeaveNoFontAndThePreviousTitle)
+{
+    openFont(QStringLiteral("first.fnt"), 5, 7, 0, 255);
+    QFile bad(path("bad.fnt"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    // Width 0: an invalid header.
+    bad.write(QByteArray::fromHex("000000000700000000000000ff000000") + QByteArray(100, 1));
+    bad.close();
+
+    const QString names[] = {path("bad.fnt"), path("missing.fnt")};
+    for (const QString &name : names) {
+        script.answerMessage(mrYes);
+        script.answerFile(name);
+        main->Load1Click();
+        EXPECT_FALSE(main->FontLoaded);
+        EXPECT_EQ(caption(), captionPrefix + "first");
+        EXPECT_EQ(script.messageTexts(), QStringList{removeQuestion});
+        EXPECT_FALSE(main->Copy1->isEnabled());
+        script.clear();
+        openFont(QStringLiteral("first.fnt"), 5, 7, 0, 255);
+    }
+}
+
+TEST_F(FileCommandTest, AShortFileRaisesTheReadErrorAndLeavesNoFont)
+{
+    openFont(QStringLiteral("first.fnt"), 5, 7, 0, 255);
+    QFile shortFile(path("short.fnt"));
+    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write(QByteArray::fromHex("050000000700000000000000ff000000") +
+                    QByteArray(100 * 35, 1));
+    shortFile.close();
+    script.answerMessage(mrYes);
+    script.answerFile(path("short.fnt"));
+    EXPECT_THROW(main->Load1Click(), EInOutError);
+    EXPECT_FALSE(main->FontLoaded);
+    EXPECT_EQ(caption(), captionPrefix + "first");
+    main->Fill1Click();
+    main->NextCharBtnClick();
+}
+
+TEST_F(FileCommandTest, SaveAsIntoAMissingFolderKeepsTheOldName)
+{
+    newFont();
+    script.answerFile(path("missing/folder/font.fnt"));
+    main->SaveAs1->trigger();
+    EXPECT_EQ(script.messageTexts(), QStringList{"Failed to save font!"});
+    EXPECT_EQ(script.messages[0].type, TMsgDlgType::mtError);
+    EXPECT_EQ(main->FileName, "Untitled.fnt");
+    EXPECT_EQ(caption(), captionPrefix + "Untitled");
+    EXPECT_FALSE(QFile::exists(path("missing")));
+
+    main->Save1Click();
+    EXPECT_EQ(fileBytes(path("Untitled.fnt")).size(), 16 + 256 * 35);
+    EXPECT_EQ(script.messages.size(), 1u);
+}
+
+TEST_F(FileCommandTest, SaveAsWritesExactlyTheChosenName)
+{
+    newFont("3", "2", "10", "12");
+    main->Fill1Click();
+    script.answerFile(path("plain"));
+    main->SaveAs1Click();
+    EXPECT_EQ(script.fileDialogs[0].fileName, "");
+    EXPECT_EQ(script.fileDialogs[0].filter, "Font files|*.FNT|All files|*.*");
+    EXPECT_EQ(main->FileName, path("plain"));
+    EXPECT_EQ(caption(), captionPrefix + "plain");
+    EXPECT_EQ(QDir(dir()).entryList(QDir::Files), QStringList{"plain"});
+    const QByteArray bytes = fileBytes(path("plain"));
+    ASSERT_EQ(bytes.size(), 16 + 256 * 6);
+    EXPECT_EQ(bytes.left(16).toHex(), "03000000020000000a0000000c000000");
+    EXPECT_EQ(bytes.mid(16 + 32 * 6, 6), QByteArray(6, char(GlyphPixelOn)));
+
+    // Save goes on writing to the new name; Open reads it back whole.
+    main->Clear1Click();
+    main->Save1Click();
+    EXPECT_EQ(fileBytes(path("plain")).mid(16).count(char(GlyphPixelOn)), 0);
+    main->Fill1Click();
+    main->Save1Click();
+    script.answerMessage(mrYes);
+    script.answerFile(path("plain"));
+    main->Load1Click();
+    EXPECT_EQ((std::array{main->FontWidth, main->FontHeight, main->StartChar, main->EndChar}),
+              (std::array{3, 2, 10, 12}));
+    EXPECT_EQ(main->CurrentChar, 32);
+    EXPECT_EQ(litDots().size(), 6u);
+}
