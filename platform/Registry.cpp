@@ -204,10 +204,7 @@ int TRegistry::ReadBinaryData(const QString &Name, void *Buffer, int BufSize)
     const std::optional<RegistryValue> value = d->lookup(Name);
     if (!value)
         return 0;
-    // Types the platform has no reader for are read as binary data.
-    const TRegDataType type = dataType(value->type);
-    if ((type != TRegDataType::rdBinary && type != TRegDataType::rdUnknown) ||
-        value->data.size() > BufSize)
+    if (value->type != REG_BINARY || value->data.size() > BufSize)
         throw invalidDataType(Name);
     if (!value->data.isEmpty())
         std::memcpy(Buffer, value->data.constData(), size_t(value->data.size()));

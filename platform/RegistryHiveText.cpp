@@ -88,11 +88,11 @@ std::optional<QString> decodeText(const QByteArray &bytes)
 
 bool isHexDigits(const QString &text, int maxDigits)
 {
-    if (text.isEmpty() || text.size() > maxDigits)
-        return false;
-    bool ok = false;
-    text.toUInt(&ok, 16);
-    return ok && !text.startsWith(QLatin1Char('+')) && !text.startsWith(QLatin1Char('-'));
+    return !text.isEmpty() && text.size() <= maxDigits &&
+           std::all_of(text.begin(), text.end(), [](QChar c) {
+               const char16_t u = c.unicode();
+               return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+           });
 }
 
 class HiveParser {

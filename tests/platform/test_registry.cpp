@@ -130,6 +130,8 @@ TEST_F(RegistryTest, TypedReadsRaiseTheRegistryError)
         {"missing float", [&] { reg.ReadFloat("MaxAngle"); }, "Failed to get data for 'MaxAngle'"},
         {"binary of text", [&] { reg.ReadBinaryData("Text", buffer, 8); },
          "Invalid data type for 'Text'"},
+        {"binary of integer", [&] { reg.ReadBinaryData("Number", buffer, 8); },
+         "Invalid data type for 'Number'"},
         {"binary too long", [&] { reg.ReadBinaryData("Four", buffer, 3); },
          "Invalid data type for 'Four'"},
     };

@@ -103,6 +103,7 @@ TEST(RegistryHiveText, DamagedHivesAreRefusedWithTheLine)
         {"dword of nine digits", Header + "[HKEY_CURRENT_USER\\K]\n\"V\"=dword:000000001\n",
          "line 4:"},
         {"negative dword", Header + "[HKEY_CURRENT_USER\\K]\n\"V\"=dword:-1\n", "line 4:"},
+        {"dword in C notation", Header + "[HKEY_CURRENT_USER\\K]\n\"V\"=dword:0x1f\n", "line 4:"},
         {"unknown data", Header + "[HKEY_CURRENT_USER\\K]\n\"V\"=qword:1\n", "line 4:"},
         {"lone backslash in text", Header + "[HKEY_CURRENT_USER\\K]\n\"V\"=\"C:\\dir\"\n",
          "line 4:"},
