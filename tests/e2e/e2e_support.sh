@@ -1,0 +1,62 @@
+# Shared pieces of the whole-program tests; sourced, not run.
+# Starts Xvfb with temporary configuration folders and offers bounded waits,
+# window lookup, screen pixels and input aimed at one window.
+
+work=$(mktemp -d)
+app=
+server=
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    [ -n "$server" ] && kill "$server" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$work/user" "$work/machine" "$work/run" "$work/out"
+chmod 700 "$work/run"
+export XDG_CONFIG_HOME="$work/user" XDG_CONFIG_DIRS="$work/machine" XDG_RUNTIME_DIR="$work/run"
+# Qt's own file dialogs, the same on every desktop.
+export QT_QPA_PLATFORMTHEME=
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Retries a check for up to five seconds.
+eventually() {
+    for _ in $(seq 50); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+server=$!
+display_reported() { [ -s "$work/display" ]; }
+eventually display_reported || fail "Xvfb did not start"
+export DISPLAY=":$(head -1 "$work/display")"
+
+# The id of the visible window with exactly this name.
+find_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+window_open() { [ -n "$(find_window "$1")" ]; }
+window_gone() { [ -z "$(find_window "$1")" ]; }
+
+# "R,G,B" of the screen pixel at a point.
+pixel() {
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- |
+        sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' | head -1
+}
+pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+
+# Without a window manager nothing moves the keyboard focus: each key goes
+# to the window named here.
+keys_to() {
+    xdotool windowfocus "$1"
+    sleep 0.2
+    shift
+    for key in "$@"; do
+        xdotool key "$key"
+        sleep 0.3
+    done
+}
