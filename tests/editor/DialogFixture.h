@@ -11,7 +11,10 @@
 #include <memory>
 
 // A glyph pattern that differs between codes, rows and columns.
-inline bool patternDotLit(int code, int col, int row) { return (code + 3 * col + 5 * row) % 4 == 0; }
+inline bool patternDotLit(int code, int col, int row)
+{
+    return (code + 3 * col + 5 * row) % 4 == 0;
+}
 
 // A main window with its registry in a temporary folder and every prompt
 // answered from the script.
@@ -51,7 +54,10 @@ protected:
     }
 
     // Windows released with deleteLater go now.
-    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static void flushDeletes()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     ScriptedPrompts script;
     std::unique_ptr<TMainForm> main;

@@ -27,20 +27,23 @@ auto fields(const TEditorSettings &s)
                            s.PreviewFontOffColor, s.PreviewBackgroundColor, s.PreviewPixelSize);
 }
 
-// The colour in the middle of a cell (columns and rows from 1), and on the
-// vertical grid line left of it.
-TColor cellColour(const QImage &canvas, const TGridMetrics &grid, int col, int row)
+// The middle of a cell, columns and rows from 1.
+QPoint cellCentre(const TGridMetrics &grid, int col, int row)
 {
-    const int x = (col - 1) * (grid.CellWidth + grid.LineWidth) + grid.LineWidth + grid.CellWidth / 2;
-    const int y = (row - 1) * (grid.CellHeight + grid.LineWidth) + grid.LineWidth + grid.CellHeight / 2;
-    return fromQRgb(canvas.pixel(x, y));
+    return {(col - 1) * (grid.CellWidth + grid.LineWidth) + grid.LineWidth + grid.CellWidth / 2,
+            (row - 1) * (grid.CellHeight + grid.LineWidth) + grid.LineWidth + grid.CellHeight / 2};
 }
 
+TColor cellColour(const QImage &canvas, const TGridMetrics &grid, int col, int row)
+{
+    return fromQRgb(canvas.pixel(cellCentre(grid, col, row)));
+}
+
+// On the vertical grid line left of the cell.
 TColor lineColour(const QImage &canvas, const TGridMetrics &grid, int col, int row)
 {
-    const int x = (col - 1) * (grid.CellWidth + grid.LineWidth);
-    const int y = (row - 1) * (grid.CellHeight + grid.LineWidth) + grid.LineWidth + grid.CellHeight / 2;
-    return fromQRgb(canvas.pixel(x, y));
+    const QPoint centre = cellCentre(grid, col, row);
+    return fromQRgb(canvas.pixel(centre.x() - grid.CellWidth / 2 - grid.LineWidth, centre.y()));
 }
 
 } // namespace

@@ -80,6 +80,7 @@ TEST_F(SourceFormTest, SaveChecksTheBoxesInOrder)
         QLineEdit *TSourceForm::*focus;
         const char *firstAfter, *lastAfter;
     } cases[] = {
+        // clang-format off
         {"", "", "", "", "No unit name specified!", &TSourceForm::UnitEdit, "", ""},
         {"U", "", "", "", "The array constant also needs a name!", &TSourceForm::ArrayEdit, "", ""},
         {"U", "A", "", "", "You need a value for First font!", &TSourceForm::FirstEdit, "32", ""},
@@ -87,6 +88,7 @@ TEST_F(SourceFormTest, SaveChecksTheBoxesInOrder)
         {"U", "A", "256", "300", "Font range must lie within 0 to 255!", &TSourceForm::FirstEdit, "256", "300"},
         {"U", "A", "0", "256", "Font range must lie within 0 to 255!", &TSourceForm::LastEdit, "0", "256"},
         {"U", "A", "66", "65", "First font must be lower than last!", &TSourceForm::FirstEdit, "66", "65"},
+        // clang-format on
     };
     for (const auto &c : cases) {
         openSourceForm();
