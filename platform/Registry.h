@@ -50,13 +50,13 @@ public:
     TRegDataType GetDataType(const QString &Name); // rdUnknown when missing
     int GetDataSize(const QString &Name);          // -1 when missing
 
-    // Reads raise ERegistryException for a value of another type, and the
-    // integer and binary reads for a missing value too. A missing string
-    // reads as empty text.
+    // Reads raise ERegistryException for a value of another type or a hive
+    // that cannot be read, and the integer and float reads for a missing
+    // value too. A missing string reads as empty text.
     QString ReadString(const QString &Name);
     int ReadInteger(const QString &Name);
-    // Copies the value into Buffer and returns its length; 0 for a missing
-    // value. Raises when the value is longer than BufSize.
+    // Copies the binary value into Buffer and returns its length; 0 for a
+    // missing value. Raises when the value is longer than BufSize.
     int ReadBinaryData(const QString &Name, void *Buffer, int BufSize);
     double ReadFloat(const QString &Name); // an 8-byte binary value
 
