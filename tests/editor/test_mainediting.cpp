@@ -1,7 +1,11 @@
 #include "Application.h"
+#include "DockMenuBar.h"
 #include "MainFixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -91,6 +95,14 @@ TEST_F(EditingTest, MovesInsideOneCellOrWithoutTheLeftButtonPaintNothing)
     moveTo(2, 2); // no button
     press(3, 3, Qt::RightButton);
     EXPECT_EQ(main->MouseIsDown, 0);
+    // Without animation the menu is on screen at once.
+    main->MainMenu98->setOpenAnimation(TAnimation::anNone);
+    main->MainMenu98->setCloseAnimation(TAnimation::anNone);
+    QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, cellCentre(3, 3),
+                                  main->WorkImage->mapToGlobal(cellCentre(3, 3)));
+    QApplication::sendEvent(main->WorkImage, &menuRequest);
+    EXPECT_TRUE(main->EditPMenu->isVisible()) << "the right button opens the popup menu";
+    main->EditPMenu->hide();
     moveTo(4, 4);
     release(Qt::RightButton);
     EXPECT_EQ(litDots(), (Dots{{1, 1}}));
