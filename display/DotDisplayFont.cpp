@@ -4,7 +4,6 @@
 #include "FontFile.h"
 
 #include <QFile>
-#include <QtEndian>
 #include <algorithm>
 
 namespace {
@@ -36,28 +35,6 @@ const TCharSetTable &tableOf(TDotMatrix set)
 bool litIn(const TCharSetTable &table, int code, int row, int col)
 {
     return table.glyph(code)[row * table.Width + col] == 1;
-}
-
-// Reads exactly size bytes; a file that ends first is closed and raises
-// the short-read error.
-void readExactly(QFile &file, char *into, qint64 size)
-{
-    while (size > 0) {
-        const qint64 got = file.read(into, size);
-        if (got <= 0) {
-            file.close();
-            throw EInOutError::readBeyondEnd();
-        }
-        into += got;
-        size -= got;
-    }
-}
-
-int readInt32(QFile &file)
-{
-    char bytes[4];
-    readExactly(file, bytes, 4);
-    return qFromLittleEndian<qint32>(bytes);
 }
 
 } // namespace
@@ -101,10 +78,7 @@ bool TDotDisplay::LoadCustomFont(const QString &name)
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    FMatrixWidth = readInt32(file);
-    FMatrixHeight = readInt32(file);
-    FFirstChar = readInt32(file);
-    FLastChar = readInt32(file);
+    ReadFontHeader(file, FMatrixWidth, FMatrixHeight, FFirstChar, FLastChar);
     if (!IsValidFontHeader(FMatrixWidth, FMatrixHeight, FFirstChar, FLastChar))
         return false;
     // Bounded by the glyph memory limit, so a header cannot ask for more.
@@ -112,11 +86,9 @@ bool TDotDisplay::LoadCustomFont(const QString &name)
         return false;
     const qint64 blockSize = qint64(FMatrixWidth) * FMatrixHeight;
     for (int code = FFirstChar; code <= FLastChar; ++code) {
-        if (!file.seek(FontHeaderSize + code * blockSize)) {
-            file.close();
+        if (!file.seek(FontHeaderSize + code * blockSize))
             throw EInOutError::readBeyondEnd();
-        }
-        readExactly(file, reinterpret_cast<char *>(FGlyphs[std::size_t(code)].get()), blockSize);
+        ReadFontBytes(file, reinterpret_cast<char *>(FGlyphs[std::size_t(code)].get()), blockSize);
     }
     return true;
 }

@@ -2,66 +2,33 @@
 
 #include "Errors.h"
 #include "SafeWrite.h"
+#include "VectoredIo.h"
 
 #include <QFile>
 #include <QtEndian>
-#include <algorithm>
-#include <cerrno>
-#include <climits>
 #include <cstring>
-#include <sys/uio.h>
 #include <vector>
 
 namespace {
 
 constexpr int glyphCount = 256;
 
-// Reads exactly size bytes or raises the short-read error.
-void readExactly(QFile &file, char *into, qint64 size)
-{
-    while (size > 0) {
-        const qint64 got = file.read(into, size);
-        if (got <= 0)
-            throw EInOutError::readBeyondEnd();
-        into += got;
-        size -= got;
-    }
-}
-
-int readInt32(QFile &file)
+int readInt32(QIODevice &file)
 {
     char bytes[4];
-    readExactly(file, bytes, 4);
+    ReadFontBytes(file, bytes, 4);
     return qFromLittleEndian<qint32>(bytes);
 }
 
-// Reads the blocks straight into the glyph buffers, scattered by as few
-// system calls as the file allows. Returns how many bytes arrived.
+// Reads the blocks straight into the glyph buffers. Returns how many bytes
+// arrived.
 std::size_t readBlocks(int fd, TGlyphSet &glyphs, std::size_t blockSize)
 {
-    std::vector<iovec> iov;
-    iov.reserve(glyphCount);
+    std::vector<iovec> pieces;
+    pieces.reserve(glyphCount);
     for (auto &glyph : glyphs)
-        iov.push_back({glyph.get(), blockSize});
-    std::size_t total = 0;
-    std::size_t next = 0;
-    while (next < iov.size()) {
-        const int count = int(std::min<std::size_t>(iov.size() - next, IOV_MAX));
-        const ssize_t got = ::readv(fd, iov.data() + next, count);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        total += std::size_t(got);
-        std::size_t left = std::size_t(got);
-        while (left > 0 && left >= iov[next].iov_len)
-            left -= iov[next++].iov_len;
-        if (left > 0) {
-            iov[next].iov_base = static_cast<std::uint8_t *>(iov[next].iov_base) + left;
-            iov[next].iov_len -= left;
-        }
-    }
-    return total;
+        pieces.push_back({glyph.get(), blockSize});
+    return transferVectored(fd, std::move(pieces), ::readv);
 }
 
 // What the file did not hold stays off, as in a freshly allocated set.
@@ -78,6 +45,25 @@ void clearFrom(TGlyphSet &glyphs, std::size_t blockSize, std::size_t offset)
 bool IsValidFontHeader(int Width, int Height, int First, int Last)
 {
     return Width >= 1 && Height >= 1 && First >= 0 && First <= 255 && Last >= 0 && Last <= 255;
+}
+
+void ReadFontBytes(QIODevice &File, char *Into, qint64 Size)
+{
+    while (Size > 0) {
+        const qint64 got = File.read(Into, Size);
+        if (got <= 0)
+            throw EInOutError::readBeyondEnd();
+        Into += got;
+        Size -= got;
+    }
+}
+
+void ReadFontHeader(QIODevice &File, int &Width, int &Height, int &First, int &Last)
+{
+    Width = readInt32(File);
+    Height = readInt32(File);
+    First = readInt32(File);
+    Last = readInt32(File);
 }
 
 bool WriteFontFile(const QString &FileName, const TGlyphSet &Glyphs, int Width, int Height,
@@ -101,10 +87,7 @@ bool ReadFontFile(const QString &FileName, TGlyphSet &Glyphs, int &Width, int &H
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
-    Width = readInt32(file);
-    Height = readInt32(file);
-    First = readInt32(file);
-    Last = readInt32(file);
+    ReadFontHeader(file, Width, Height, First, Last);
     if (!IsValidFontHeader(Width, Height, First, Last))
         return false;
     if (!allocGlyphBuffers(Glyphs, Width, Height, false)) {

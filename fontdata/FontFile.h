@@ -2,6 +2,7 @@
 
 #include "GlyphSet.h"
 
+#include <QIODevice>
 #include <QString>
 
 // FNT files: Width, Height, First, Last as 32-bit little-endian integers,
@@ -20,6 +21,11 @@ bool ReadFontFile(const QString &FileName, TGlyphSet &Glyphs, int &Width, int &H
                   int &Last);
 
 bool IsValidFontHeader(int Width, int Height, int First, int Last);
+
+// The pieces of a reader: a file that ends first raises EInOutError
+// ("Read beyond end of file").
+void ReadFontHeader(QIODevice &File, int &Width, int &Height, int &First, int &Last);
+void ReadFontBytes(QIODevice &File, char *Into, qint64 Size);
 
 // The font's title: the path's last component, cut before its first dot.
 QString FileNameStem(const QString &Path);

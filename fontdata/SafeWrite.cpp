@@ -1,12 +1,9 @@
 #include "SafeWrite.h"
 
 #include "Errors.h"
+#include "VectoredIo.h"
 
 #include <QFileInfo>
-#include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <sys/uio.h>
 #include <vector>
 
 TSafeFile::TSafeFile(const QString &FileName) : FFile(FileName) {}
@@ -24,28 +21,12 @@ bool TSafeFile::writeAll(std::span<const QByteArrayView> pieces)
 {
     std::vector<iovec> iov;
     iov.reserve(pieces.size());
-    for (const QByteArrayView &piece : pieces)
-        if (!piece.isEmpty())
-            iov.push_back({const_cast<char *>(piece.data()), std::size_t(piece.size())});
-    const int fd = FFile.handle();
-    std::size_t next = 0;
-    while (next < iov.size()) {
-        const int count = int(std::min<std::size_t>(iov.size() - next, IOV_MAX));
-        const ssize_t written = ::writev(fd, iov.data() + next, count);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        // Step past what was written, also inside a piece written in part.
-        std::size_t left = std::size_t(written);
-        while (left > 0 && left >= iov[next].iov_len)
-            left -= iov[next++].iov_len;
-        if (left > 0) {
-            iov[next].iov_base = static_cast<char *>(iov[next].iov_base) + left;
-            iov[next].iov_len -= left;
-        }
+    std::size_t size = 0;
+    for (const QByteArrayView &piece : pieces) {
+        iov.push_back({const_cast<char *>(piece.data()), std::size_t(piece.size())});
+        size += std::size_t(piece.size());
     }
-    return true;
+    return transferVectored(FFile.handle(), std::move(iov), ::writev) == size;
 }
 
 void TSafeFile::writeAndCommit(std::span<const QByteArrayView> pieces)

@@ -6,49 +6,11 @@
 set -euo pipefail
 
 binary=$(realpath "$1")
-work=$(mktemp -d)
-app=
-server=
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    [ -n "$server" ] && kill "$server" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -p "$work/user" "$work/machine" "$work/run" "$work/out"
-chmod 700 "$work/run"
-export XDG_CONFIG_HOME="$work/user" XDG_CONFIG_DIRS="$work/machine" XDG_RUNTIME_DIR="$work/run"
-# Qt's own file and colour dialogs, the same on every desktop.
-export QT_QPA_PLATFORMTHEME=
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Retries a check for up to five seconds.
-eventually() {
-    for _ in $(seq 50); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-server=$!
-display_reported() { [ -s "$work/display" ]; }
-eventually display_reported || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work/display")"
+. "$(dirname "$0")/e2e_support.sh"
 
 cd "$work/out"
 "$binary" &
 app=$!
-
-# The id of the visible window with exactly this name.
-find_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
-window_open() { [ -n "$(find_window "$1")" ]; }
-window_gone() { [ -z "$(find_window "$1")" ]; }
 
 eventually window_open 'Dotsmith v1.0 Test-Release - None' || fail "the main window did not appear"
 main=$(find_window 'Dotsmith v1.0 Test-Release - None')
@@ -56,31 +18,6 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 mainX=$X mainY=$Y mainW=$WIDTH mainH=$HEIGHT
 xdotool windowfocus "$main"
 sleep 0.3
-
-# "R,G,B" of the screen pixel at a point.
-pixel() {
-    import -window root -crop "1x1+$1+$2" -depth 8 txt:- |
-        sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' | head -1
-}
-pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
-
-# Clicks at a point of a window's client area.
-click_in() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    xdotool mousemove "$((X + $2))" "$((Y + $3))" click 1
-}
-
-# Without a window manager nothing moves the keyboard focus: each key goes
-# to the window named here.
-keys_to() {
-    xdotool windowfocus "$1"
-    sleep 0.2
-    shift
-    for key in "$@"; do
-        xdotool key "$key"
-        sleep 0.3
-    done
-}
 
 # New, with the Font Parameters dialog's defaults: a 5 x 7 font of 0..255.
 keys_to "$main" alt+f n

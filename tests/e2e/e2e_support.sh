@@ -14,7 +14,7 @@ trap cleanup EXIT
 mkdir -p "$work/user" "$work/machine" "$work/run" "$work/out"
 chmod 700 "$work/run"
 export XDG_CONFIG_HOME="$work/user" XDG_CONFIG_DIRS="$work/machine" XDG_RUNTIME_DIR="$work/run"
-# Qt's own file dialogs, the same on every desktop.
+# Qt's own file and colour dialogs, the same on every desktop.
 export QT_QPA_PLATFORMTHEME=
 
 fail() {
@@ -31,6 +31,8 @@ eventually() {
     return 1
 }
 
+# A display of our own: the server picks a free number and reports it, so
+# parallel runs cannot collide.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 server=$!
 display_reported() { [ -s "$work/display" ]; }
@@ -48,6 +50,12 @@ pixel() {
         sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' | head -1
 }
 pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+
+# Clicks at a point of a window's client area.
+click_in() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove "$((X + $2))" "$((Y + $3))" click 1
+}
 
 # Without a window manager nothing moves the keyboard focus: each key goes
 # to the window named here.
