@@ -1,6 +1,6 @@
 #include "DotDisplay.h"
 
-#include "Application.h"
+#include "Prompts.h"
 
 #include <QMouseEvent>
 #include <algorithm>
@@ -8,6 +8,14 @@
 namespace {
 
 constexpr int maxCaptionLength = 255;
+
+// A component's own check, so its box carries the standard error title
+// rather than the title of whichever program uses the display.
+void showPropertyError(const char *message)
+{
+    prompts().messageBox(QString::fromLatin1(message), QStringLiteral("Error"),
+                         TMsgDlgType::mtError, mbOK);
+}
 
 TColor halfBrightness(TColor color) { return ((color >> 1) & 0x7F7F7F) | (color & 0xFF000000); }
 
@@ -47,7 +55,7 @@ void TDotDisplay::setCaption(const QString &value)
 void TDotDisplay::setCheckedInt(int &field, int value, int minimum, const char *message)
 {
     if (value < minimum) {
-        showErrorMessage(QString::fromLatin1(message));
+        showPropertyError(message);
         return;
     }
     setPlain(field, value);

@@ -1,4 +1,3 @@
-#include "Application.h"
 #include "DotDisplay.h"
 #include "ScriptedPrompts.h"
 
@@ -203,7 +202,7 @@ TEST_P(DotDisplayChecks, RejectBelowLowestWithMessageAndKeepOldValue)
     c.write(d, c.lowest - 1);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, QString::fromLatin1(c.message));
-    EXPECT_EQ(prompts.messages[0].caption, applicationTitle());
+    EXPECT_EQ(prompts.messages[0].caption, QStringLiteral("Error"));
     EXPECT_EQ(prompts.messages[0].type, TMsgDlgType::mtError);
     EXPECT_EQ(prompts.messages[0].buttons, TMsgDlgButtons(mbOK));
     EXPECT_EQ(c.read(d), 7);
