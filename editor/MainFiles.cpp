@@ -15,8 +15,15 @@
 
 namespace {
 
-// The largest glyph the Font Parameters dialog offers.
+// The largest glyph the Font Parameters dialog offers. The grid's square
+// cells are fitted to the height, so a font much wider than high would need
+// an image of gigabytes: the editor takes no font beyond this size.
 constexpr int MaxFontSize = 50;
+
+bool fitsEditor(int width, int height)
+{
+    return width <= MaxFontSize && height <= MaxFontSize;
+}
 
 } // namespace
 
@@ -64,7 +71,7 @@ void TMainForm::NewFont()
     FreeGlyphSet(Glyphs);
     CopyBuffer.reset();
     setPasteEnabled(false);
-    if (FontWidth > MaxFontSize || FontHeight > MaxFontSize ||
+    if (!fitsEditor(FontWidth, FontHeight) ||
         !IsValidFontHeader(FontWidth, FontHeight, StartChar, EndChar))
         return;
     if (!AllocGlyphSet(Glyphs, FontWidth, FontHeight)) {
@@ -101,7 +108,8 @@ void TMainForm::Load1Click()
         CharacterPreview1->setChecked(false);
     } else {
         FileName = chosen;
-        if (ReadFontFile(FileName, Glyphs, FontWidth, FontHeight, StartChar, EndChar)) {
+        if (ReadFontFile(FileName, Glyphs, FontWidth, FontHeight, StartChar, EndChar) &&
+            fitsEditor(FontWidth, FontHeight)) {
             FontLoaded = true;
             FNeverSaved = false;
             CurrentChar = StartChar >= 32 ? StartChar : 32;

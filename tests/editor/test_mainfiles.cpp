@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -252,15 +253,29 @@ TEST_F(FileCommandTest, UnreadableFilesLeaveNoFontAndThePreviousTitle)
     bad.write(QByteArray::fromHex("000000000700000000000000ff000000") + QByteArray(100, 1));
     bad.close();
 
-    const QString names[] = {path("bad.fnt"), path("missing.fnt")};
+    // Valid files of a size the editor does not take: a grid of square
+    // cells fitted to the height would need an image of gigabytes.
+    const std::tuple<const char *, int, int> tooLarge[] = {{"wide.fnt", 51, 1},
+                                                           {"tall.fnt", 1, 51}};
+    for (const auto &[name, width, height] : tooLarge) {
+        TGlyphSet glyphs;
+        ASSERT_TRUE(AllocGlyphSet(glyphs, width, height));
+        ASSERT_TRUE(WriteFontFile(path(name), glyphs, width, height, 0, 255));
+        FreeGlyphSet(glyphs);
+    }
+
+    const QString names[] = {path("bad.fnt"), path("missing.fnt"), path("wide.fnt"),
+                             path("tall.fnt")};
     for (const QString &name : names) {
         script.answerMessage(mrYes);
         script.answerFile(name);
         main->Load1Click();
-        EXPECT_FALSE(main->FontLoaded);
+        EXPECT_FALSE(main->FontLoaded) << name.toStdString();
         EXPECT_EQ(caption(), captionPrefix + "first");
         EXPECT_EQ(script.messageTexts(), QStringList{removeQuestion});
         EXPECT_FALSE(main->Copy1->isEnabled());
+        for (const auto &entry : main->Glyphs)
+            EXPECT_EQ(entry, nullptr);
         script.clear();
         openFont(QStringLiteral("first.fnt"), 5, 7, 0, 255);
     }
