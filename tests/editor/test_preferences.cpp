@@ -151,6 +151,15 @@ TEST_F(PrefsFormTest, OkStoresAndAppliesEverything)
     EXPECT_EQ(PrefsForm, nullptr);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(main->isEnabled());
+
+    // The next start takes them all, menus still without animation.
+    main.reset();
+    flushDeletes();
+    main = std::make_unique<TMainForm>();
+    EXPECT_EQ(fields(main->Settings), fields(expected));
+    EXPECT_EQ(main->MainMenu98->OpenAnimation(), TAnimation::anNone);
+    EXPECT_EQ(main->MainMenu98->CloseAnimation(), TAnimation::anNone);
+    EXPECT_FALSE(QApplication::isEffectEnabled(Qt::UI_AnimateMenu));
 }
 
 // The grid colour is checked against the working On and Off colours only
