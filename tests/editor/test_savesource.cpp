@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "ChildProcess.h"
 #include "DialogFixture.h"
 #include "FontSource.h"
 #include "SaveSource.h"
@@ -13,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -190,6 +193,28 @@ TEST_F(SourceFormTest, AFileThatCannotBeCreatedIsReported)
     EXPECT_EQ(script.messages.front().type, TMsgDlgType::mtError);
     EXPECT_EQ(form->SaveProgress->value(), 32) << "the bar is untouched";
     EXPECT_TRUE(form->isVisible());
+}
+
+// A write that fails once the file exists is no "Failed to save" case: the
+// error reaches the application's handler and the dialog stays open.
+TEST_F(SourceFormTest, AWriteErrorGoesToTheApplicationsErrorBox)
+{
+    openFont(QStringLiteral("f.fnt"), 5, 7, 0, 255);
+    openSourceForm();
+    const QString target = path(QStringLiteral("f.pas"));
+    const int status = runInChild([&] {
+        // The kernel refuses writes past this size, as a full disk would.
+        const rlimit limit{1024, 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        signal(SIGXFSZ, SIG_IGN);
+        script.answerFile(target);
+        // A real click, so the error travels the way a user's click does.
+        QTest::mouseClick(form->Save_Btn, Qt::LeftButton);
+        const bool reported = script.messageTexts() == QStringList{QStringLiteral("Disk full")} &&
+                              script.messages.front().type == TMsgDlgType::mtError;
+        return reported && form->isVisible() && !QFile::exists(target) ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
 }
 
 TEST_F(SourceFormTest, BlocksTheMainWindowUntilExit)
