@@ -8,6 +8,11 @@ namespace {
 
 constexpr TEditorSettings BlankSettings{0, 0, 0, false, false, 0, 0, 0, 0};
 
+// The preview dot sizes the preferences offer; a hand-edited value beyond
+// them would make the preview window absurdly large.
+constexpr int MinPreviewPixelSize = 2;
+constexpr int MaxPreviewPixelSize = 20;
+
 } // namespace
 
 bool ReadRegistry(TEditorSettings &Settings)
@@ -25,7 +30,9 @@ bool ReadRegistry(TEditorSettings &Settings)
            reg.GetColor("PreviewFontOnColor", Settings.PreviewFontOnColor) &&
            reg.GetColor("PreviewFontOffColor", Settings.PreviewFontOffColor) &&
            reg.GetColor("PreviewBackgroundColor", Settings.PreviewBackgroundColor) &&
-           reg.GetInteger("PreviewPixelSize", Settings.PreviewPixelSize);
+           reg.GetInteger("PreviewPixelSize", Settings.PreviewPixelSize) &&
+           Settings.PreviewPixelSize >= MinPreviewPixelSize &&
+           Settings.PreviewPixelSize <= MaxPreviewPixelSize;
 }
 
 void WriteRegistry(const TEditorSettings &Settings)

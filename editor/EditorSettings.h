@@ -28,7 +28,8 @@ extern const QString EditorSettingsKey;
 // Reading starts from a blank record, all zero as a new main window holds
 // it, so a missing colour value counts as read and comes out black. The
 // first read that fails ends it with False, leaving the values read so
-// far; the caller then takes the defaults as a whole.
+// far; the caller then takes the defaults as a whole. A stored preview
+// dot size outside 2..20 counts as a failed read too.
 bool ReadRegistry(TEditorSettings &Settings);
 
 // Writes the nine values; a write that fails is passed over without a

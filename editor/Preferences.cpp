@@ -179,8 +179,8 @@ void TPrefsForm::FormCreate()
     P_FontOn_Btn->setColor(FSettings.PreviewFontOnColor);
     P_FontOff_Btn->setColor(FSettings.PreviewFontOffColor);
     P_Background_Btn->setColor(FSettings.PreviewBackgroundColor);
-    // The up-down holds a 16-bit position and keeps it within 2..20: a
-    // hand-edited size outside that range comes back clamped.
+    // The up-down holds a 16-bit position and keeps it within 2..20; the
+    // working copy follows it, so OK never stores a size the dialog cannot show.
     P_PixelSize_UpDown->setPosition(std::int16_t(FSettings.PreviewPixelSize));
     FSettings.PreviewPixelSize = P_PixelSize_UpDown->Position();
     MouseInvBox->setChecked(FSettings.MouseInvert);

@@ -102,6 +102,8 @@ TEST_F(EditorSettingsTest, StoredValuesDecideBetweenRegistryAndDefaults)
     blackGrid.EditorGridColor = clBlack;
     TEditorSettings anyNumberIsTrue = stored;
     anyNumberIsTrue.AnimatedMenus = true;
+    TEditorSettings largestDots = stored;
+    largestDots.PreviewPixelSize = 20;
 
     const struct {
         const char *what;
@@ -131,6 +133,14 @@ TEST_F(EditorSettingsTest, StoredValuesDecideBetweenRegistryAndDefaults)
              reg.WriteBinaryData("PreviewPixelSize", four, 4);
          },
          false, TEditorSettings()},
+        {"pixel size below the dialog's range", "",
+         [](TRegistry &reg) { reg.WriteInteger("PreviewPixelSize", 1); }, false,
+         TEditorSettings()},
+        {"pixel size above the dialog's range", "",
+         [](TRegistry &reg) { reg.WriteInteger("PreviewPixelSize", 100000); }, false,
+         TEditorSettings()},
+        {"largest pixel size of the dialog", "",
+         [](TRegistry &reg) { reg.WriteInteger("PreviewPixelSize", 20); }, true, largestDots},
         {"any non-zero number is true", "",
          [](TRegistry &reg) { reg.WriteInteger("AnimatedMenus", -2); }, true, anyNumberIsTrue},
     };

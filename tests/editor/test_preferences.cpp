@@ -203,7 +203,7 @@ TEST_F(PrefsFormTest, PixelSizeStepsWithinTwoToTwentyAndWraps)
         int expected;
     } cases[] = {
         {20, +1, 2}, {2, -1, 20}, {4, +1, 5}, {4, -3, 20},
-        // A hand-edited registry value outside the range is clamped on opening.
+        // A size outside the range is clamped on opening.
         {50, 0, 20}, {0, 0, 2},
     };
     for (const auto &c : cases) {
