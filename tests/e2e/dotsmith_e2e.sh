@@ -9,14 +9,7 @@ set -euo pipefail
 binary=$(realpath "$1")
 . "$(dirname "$0")/e2e_support.sh"
 
-cd "$work/out"
-"$binary" &
-app=$!
-
-eventually window_open 'Dotsmith v1.0 Test-Release - None' || fail "the main window did not appear"
-main=$(find_window 'Dotsmith v1.0 Test-Release - None')
-eval "$(xdotool getwindowgeometry --shell "$main")"
-mainX=$X mainY=$Y mainW=$WIDTH mainH=$HEIGHT
+start_program 'Dotsmith v1.0 Test-Release - None'
 [ "$mainW" -eq 687 ] && [ "$mainH" -eq 515 ] || fail "window size ${mainW}x$mainH"
 
 # New with the dialog's defaults: a 5 x 7 font of 0..255.

@@ -44,6 +44,18 @@ find_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -
 window_open() { [ -n "$(find_window "$1")" ]; }
 window_gone() { [ -z "$(find_window "$1")" ]; }
 
+# Starts the program under test ($binary) in the output folder and waits
+# for its main window: sets app, main and mainX, mainY, mainW, mainH.
+start_program() {
+    cd "$work/out"
+    "$binary" &
+    app=$!
+    eventually window_open "$1" || fail "the main window did not appear"
+    main=$(find_window "$1")
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    mainX=$X mainY=$Y mainW=$WIDTH mainH=$HEIGHT
+}
+
 # "R,G,B" of the screen pixel at a point.
 pixel() {
     import -window root -crop "1x1+$1+$2" -depth 8 txt:- |

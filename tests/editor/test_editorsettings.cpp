@@ -102,8 +102,8 @@ TEST_F(EditorSettingsTest, StoredValuesDecideBetweenRegistryAndDefaults)
     blackGrid.EditorGridColor = clBlack;
     TEditorSettings anyNumberIsTrue = stored;
     anyNumberIsTrue.AnimatedMenus = true;
-    TEditorSettings largestDots = stored;
-    largestDots.PreviewPixelSize = 20;
+    TEditorSettings smallestDots = stored;
+    smallestDots.PreviewPixelSize = 2;
 
     const struct {
         const char *what;
@@ -139,8 +139,8 @@ TEST_F(EditorSettingsTest, StoredValuesDecideBetweenRegistryAndDefaults)
         {"pixel size above the dialog's range", "",
          [](TRegistry &reg) { reg.WriteInteger("PreviewPixelSize", 100000); }, false,
          TEditorSettings()},
-        {"largest pixel size of the dialog", "",
-         [](TRegistry &reg) { reg.WriteInteger("PreviewPixelSize", 20); }, true, largestDots},
+        {"smallest pixel size of the dialog", "",
+         [](TRegistry &reg) { reg.WriteInteger("PreviewPixelSize", 2); }, true, smallestDots},
         {"any non-zero number is true", "",
          [](TRegistry &reg) { reg.WriteInteger("AnimatedMenus", -2); }, true, anyNumberIsTrue},
     };
