@@ -1,4 +1,5 @@
 #include "DotDisplay.h"
+#include "PaintCounter.h"
 #include "ScriptedPrompts.h"
 
 #include <QCoreApplication>
@@ -7,21 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget &widget) { widget.installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 class ShownDisplay : public ::testing::Test {
 protected:
@@ -35,8 +21,8 @@ protected:
     int settle()
     {
         QCoreApplication::processEvents();
-        const int painted = counter.count;
-        counter.count = 0;
+        const int painted = counter.paints;
+        counter.paints = 0;
         return painted;
     }
 
@@ -248,7 +234,7 @@ TEST_F(ShownDisplay, EqualWritesScheduleNoPaintAndOtherWritesOne)
     };
     for (std::size_t i = 0; i < std::size(writes); ++i) {
         writes[i](display);
-        EXPECT_EQ(counter.count, 0) << "write " << i << " painted at once";
+        EXPECT_EQ(counter.paints, 0) << "write " << i << " painted at once";
         EXPECT_GE(settle(), 1) << "write " << i;
         writes[i](display);
         EXPECT_EQ(settle(), 0) << "equal write " << i;
@@ -261,11 +247,11 @@ TEST_F(ShownDisplay, EqualWritesScheduleNoPaintAndOtherWritesOne)
 TEST_F(ShownDisplay, CaptionPaintsAtOnceAndOnlyWhenItChanges)
 {
     display.setCaption(QStringLiteral("Hello"));
-    EXPECT_EQ(counter.count, 1);
+    EXPECT_EQ(counter.paints, 1);
     display.setCaption(QStringLiteral("Hello"));
-    EXPECT_EQ(counter.count, 1);
+    EXPECT_EQ(counter.paints, 1);
     display.setCaption(QStringLiteral("hello"));
-    EXPECT_EQ(counter.count, 2);
+    EXPECT_EQ(counter.paints, 2);
     EXPECT_EQ(display.Caption(), QStringLiteral("hello"));
 }
 

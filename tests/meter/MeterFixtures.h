@@ -1,27 +1,12 @@
 #pragma once
 
+#include "PaintCounter.h"
 #include "TColor.h"
 
-#include <QEvent>
 #include <QImage>
-#include <QObject>
 #include <QString>
 #include <climits>
 #include <gtest/gtest.h>
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // Saves the picture as a Windows bitmap and gives back its name.
 inline QString writeBitmap(const QString &fileName, const QImage &picture)
