@@ -104,3 +104,18 @@ const TFontFormat *fontFormatForFile(const QString &fileName)
             }
     return best;
 }
+
+const TFontFormat *fontFormatForInput(const QString &input, QString &source)
+{
+    const qsizetype colon = input.indexOf(QLatin1Char(':'));
+    if (colon > 0) {
+        const TFontFormat *named = findFontFormat(input.left(colon));
+        if (named && named->Read) {
+            source = input.mid(colon + 1);
+            return named;
+        }
+    }
+    source = input;
+    const TFontFormat *format = fontFormatForFile(input);
+    return format && format->Read ? format : nullptr;
+}

@@ -62,3 +62,7 @@ const std::vector<TFontFormat> &fontFormats();
 const TFontFormat *findFontFormat(const QString &name);
 // The format a file name's extension names (".psf.gz" included), or null.
 const TFontFormat *fontFormatForFile(const QString &fileName);
+// The format that reads an input, and what its Read is given: "NAME:rest"
+// names a row with a Read directly ("builtin:mat5x7" gives the "builtin"
+// row and "mat5x7"); any other input is a file, read by its extension.
+const TFontFormat *fontFormatForInput(const QString &input, QString &source);
