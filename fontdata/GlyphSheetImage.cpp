@@ -10,11 +10,10 @@ namespace {
 constexpr int columns = 16;
 constexpr int margin = 8;
 constexpr int gap = 6;
-constexpr QRgb paper = 0xFFFFFFFF;
-constexpr QRgb ink = 0xFF202020;
-constexpr QRgb unlitDot = 0xFFDDDDDD;
-constexpr QRgb cellBackground = 0xFFF4F4F4;
-constexpr QRgb cellFrame = 0xFFB0B0B0;
+// The sheet's five colours, as indexes into its colour table: a byte a
+// pixel keeps big sheets small and quick to compress.
+enum TSheetColor : uchar { paper, ink, unlitDot, cellBackground, cellFrame };
+const QList<QRgb> sheetColors{0xFFFFFFFF, 0xFF202020, 0xFFDDDDDD, 0xFFF4F4F4, 0xFFB0B0B0};
 
 // Text: 2 x 2 dots without spacing, 2 dots between characters, 1 around.
 constexpr int textDot = 2;
@@ -25,10 +24,10 @@ constexpr int maxTextLength = 255;
 // Glyph cells: 1 dot apart, in a frame 2 dots clear of them.
 constexpr int cellInset = 3;
 
-void fillBox(QImage &image, int x, int y, int width, int height, QRgb color)
+void fillBox(QImage &image, int x, int y, int width, int height, TSheetColor color)
 {
     for (int row = y; row < y + height; ++row)
-        std::fill_n(reinterpret_cast<QRgb *>(image.scanLine(row)) + x, width, color);
+        std::fill_n(image.scanLine(row) + x, width, uchar(color));
 }
 
 QSize textSize(int length) { return QSize(std::max(1, length) * textPitch, textHeight); }
@@ -102,10 +101,11 @@ QImage drawGlyphSheet(const TSheetGlyphs &glyphs)
     const int top = margin + heading.height() + 2 * gap;
     const int height = top + rows * cellHeight + std::max(0, rows - 1) * gap + margin;
 
-    QImage sheet(std::max(width, 2 * margin + heading.width()), height, QImage::Format_RGB32);
+    QImage sheet(std::max(width, 2 * margin + heading.width()), height, QImage::Format_Indexed8);
     if (sheet.isNull())
         return sheet;
-    sheet.fill(paper);
+    sheet.setColorTable(sheetColors);
+    sheet.fill(uint(paper));
     drawText(sheet, margin, margin, glyphs.Heading);
     std::vector<std::uint8_t> dots(std::size_t(glyphs.Width) * std::size_t(glyphs.Height));
     for (const int code : glyphs.Codes) {

@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick
     fp-compiler
+    gcc xfonts-utils bdf2psf
 )
 
 missing=()

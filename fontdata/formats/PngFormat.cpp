@@ -7,6 +7,10 @@
 
 namespace {
 
+// Light compression: the sheets are large and simple, and the heavier
+// levels take many times longer for a few per cent.
+constexpr int pngQuality = 70;
+
 bool writePng(const TExportRequest &request, QByteArray &out, QString &error)
 {
     const TFont &font = request.Font;
@@ -22,7 +26,7 @@ bool writePng(const TExportRequest &request, QByteArray &out, QString &error)
     };
     const QImage sheet = drawGlyphSheet(glyphs);
     QBuffer buffer(&out);
-    if (sheet.isNull() || !buffer.open(QIODevice::WriteOnly) || !sheet.save(&buffer, "PNG")) {
+    if (sheet.isNull() || !buffer.open(QIODevice::WriteOnly) || !sheet.save(&buffer, "PNG", pngQuality)) {
         error = QStringLiteral("The glyph sheet could not be drawn");
         return false;
     }

@@ -86,5 +86,6 @@ TEST_F(GlyphSheetTest, SheetExportOfAFontIsTheToolsSheet)
     QImage exported;
     ASSERT_TRUE(exported.loadFromData(png, "PNG"));
     const QImage drawn = renderGlyphSheet(*source);
-    EXPECT_EQ(exported.convertToFormat(QImage::Format_RGB32), drawn);
+    EXPECT_EQ(exported.convertToFormat(QImage::Format_RGB32),
+              drawn.convertToFormat(QImage::Format_RGB32));
 }
