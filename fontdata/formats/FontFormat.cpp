@@ -22,7 +22,10 @@ TFormatOption TFormatOption::onOff(const QString &name, const QString &label)
     return {name, label, {off, on}, off};
 }
 
-bool TFormatOption::isOnOff() const { return Choices == QStringList{off, on}; }
+bool TFormatOption::isOnOff() const
+{
+    return Choices == QStringList{off, on};
+}
 
 QString TFontFormat::value(const TFormatValues &values, const QString &name) const
 {
@@ -75,7 +78,7 @@ bool writeFontAs(const TFontFormat &format, const TExportRequest &request, QByte
 
 const std::vector<TFontFormat> &fontFormats()
 {
-    static const std::vector<TFontFormat> formats{fntFormat(),  pascalFormat(), cArrayFormat(),
+    static const std::vector<TFontFormat> formats{fntFormat(),   pascalFormat(), cArrayFormat(),
                                                   cgramFormat(), gfxFormat(),    bdfFormat(),
                                                   pngFormat()};
     return formats;

@@ -6,8 +6,8 @@
 namespace {
 
 const TFormatOption unitName = nameOption(QStringLiteral("Unit name"));
-const TFormatOption arrayName{QStringLiteral("array"),
-                              QStringLiteral("Array name (empty: Char and the unit name)"), {}, {}};
+const TFormatOption arrayName{
+    QStringLiteral("array"), QStringLiteral("Array name (empty: Char and the unit name)"), {}, {}};
 
 bool writePascal(const TExportRequest &request, QByteArray &out, QString &error)
 {
