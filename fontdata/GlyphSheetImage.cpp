@@ -79,13 +79,12 @@ void drawCell(QImage &image, int x, int y, QSize size, int dot, const TSheetGlyp
 
 QString glyphSheetHeading(const QString &name, int width, int height, const std::vector<int> &codes)
 {
-    const bool oneRange = !codes.empty() && codes.back() - codes.front() + 1 == int(codes.size());
     return QStringLiteral("%1  %2 x %3  codes %4")
         .arg(name)
         .arg(width)
         .arg(height)
-        .arg(oneRange ? QStringLiteral("%1..%2").arg(codes.front()).arg(codes.back())
-                      : codeSelectionText(codes));
+        .arg(isOneRange(codes) ? QStringLiteral("%1..%2").arg(codes.front()).arg(codes.back())
+                               : codeSelectionText(codes));
 }
 
 QImage drawGlyphSheet(const TSheetGlyphs &glyphs)

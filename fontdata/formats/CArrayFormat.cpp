@@ -48,11 +48,6 @@ void appendDefine(QByteArray &out, const QByteArray &name, const char *suffix, i
     out += "#define " + name + suffix + ' ' + QByteArray::number(value) + '\n';
 }
 
-bool isOneRange(const std::vector<int> &codes)
-{
-    return codes.back() - codes.front() + 1 == int(codes.size());
-}
-
 const TFormatOption arrayName = nameOption(QStringLiteral("Array name"));
 
 bool writeCArray(const TExportRequest &request, QByteArray &out, QString &error)

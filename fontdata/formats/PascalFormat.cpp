@@ -1,5 +1,6 @@
 #include "PascalFormat.h"
 
+#include "CodeSelection.h"
 #include "FontSource.h"
 #include "SourceText.h"
 
@@ -12,7 +13,7 @@ const TFormatOption arrayName{
 bool writePascal(const TExportRequest &request, QByteArray &out, QString &error)
 {
     const std::vector<int> &codes = request.Codes;
-    if (codes.back() - codes.front() + 1 != int(codes.size())) {
+    if (!isOneRange(codes)) {
         error = QStringLiteral("A Pascal unit holds one range of codes such as 32-126");
         return false;
     }
