@@ -48,8 +48,9 @@ void TDotDisplay::setCaption(const QString &value)
     if (value == FText)
         return;
     FText = value;
-    Caption();
+    const QString shown = Caption();
     repaint();
+    emit captionChanged(shown);
 }
 
 void TDotDisplay::setCheckedInt(int &field, int value, int minimum, const char *message)

@@ -1,7 +1,7 @@
 #include "AnalogMeter.h"
 
-#include "Bitmap.h"
 #include "Errors.h"
+#include "MeterPicture.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -32,6 +32,29 @@ TAnalogMeter::TAnalogMeter(QWidget *AOwner) : QWidget(AOwner)
     setAttribute(Qt::WA_OpaquePaintEvent);
     FPen.OnChange = [this] { UpdateScale(); };
     FBrush.OnChange = [this] { UpdateScale(); };
+}
+
+QPen TAnalogMeter::PenValue() const { return QPen(toQColor(FPen.Color()), FPen.Width()); }
+
+void TAnalogMeter::setPenValue(const QPen &pen)
+{
+    TPen copy;
+    copy.setColor(fromQColor(pen.color()));
+    copy.setWidth(pen.width());
+    FPen.Assign(copy);
+}
+
+void TAnalogMeter::setBrushValue(const QBrush &brush)
+{
+    TBrush copy;
+    copy.setColor(fromQColor(brush.color()));
+    FBrush.Assign(copy);
+}
+
+void TAnalogMeter::setAntialiased(bool on)
+{
+    FAntialiased = on;
+    update();
 }
 
 void TAnalogMeter::setMaxValue(int value)
@@ -77,6 +100,7 @@ void TAnalogMeter::UpdateScale()
 
 void TAnalogMeter::setValue(double value)
 {
+    const double previous = FValue;
     FValue = value;
     if (FValue > FMaxValue) {
         FValue = FMaxValue;
@@ -87,31 +111,43 @@ void TAnalogMeter::setValue(double value)
         LimitExceeded();
     }
     Redraw();
+    if (FValue != previous)
+        emit valueChanged(roundedCoordinate(FValue));
 }
 
 void TAnalogMeter::LimitExceeded()
 {
     if (OnLimitExceeded)
         OnLimitExceeded(this);
+    emit limitExceeded();
 }
 
 void TAnalogMeter::setBackGroundFile(const QString &fileName)
 {
-    FBackGroundFile.clear();
-    if (QFileInfo(fileName).isFile()) {
-        FBackground = loadBitmapFile(fileName);
-        FBackGroundFile = fileName;
-    }
-    Redraw();
+    LoadPicture(fileName, FBackground, FBackGroundFile, false);
 }
 
 void TAnalogMeter::setMaskFile(const QString &fileName)
 {
-    FMaskFile.clear();
+    LoadPicture(fileName, FMask, FMaskFile, true);
+}
+
+void TAnalogMeter::LoadPicture(const QString &fileName, QImage &picture, QString &property,
+                               bool isMask)
+{
+    property.clear();
     if (QFileInfo(fileName).isFile()) {
-        FMask = withAutoTransparency(loadBitmapFile(fileName));
-        FMaskFile = fileName;
+        const QImage loaded = loadMeterPicture(fileName);
+        picture = isMask ? meterMask(loaded) : loaded;
+        property = fileName;
     }
+    Redraw();
+}
+
+void TAnalogMeter::ClearPicture(QImage &picture, QString &property)
+{
+    picture = QImage();
+    property.clear();
     Redraw();
 }
 
@@ -138,6 +174,7 @@ QImage TAnalogMeter::Picture() const
     const QPoint end = NeedlePoint();
     if (end != Origo) {
         painter.setPen(solidPen(FNeedleColor, FNeedleWidth));
+        painter.setRenderHint(QPainter::Antialiasing, FAntialiased);
         painter.drawLine(Origo, end);
     }
     if (!FMask.isNull())

@@ -4,7 +4,9 @@
 #include "GraphicObjects.h"
 #include "TColor.h"
 
+#include <QBrush>
 #include <QImage>
+#include <QPen>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -17,6 +19,8 @@
 class TAnalogMeter : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint)
+    Q_PROPERTY(QPen Pen READ PenValue WRITE setPenValue)
+    Q_PROPERTY(QBrush Brush READ BrushValue WRITE setBrushValue)
     Q_PROPERTY(int MaxValue READ MaxValue WRITE setMaxValue)
     Q_PROPERTY(int MinValue READ MinValue WRITE setMinValue)
     Q_PROPERTY(int NeedleLength READ NeedleLength WRITE setNeedleLength)
@@ -27,6 +31,7 @@ class TAnalogMeter : public QWidget {
     Q_PROPERTY(double Value READ Value WRITE setValue)
     Q_PROPERTY(QString BackGroundFile READ BackGroundFile WRITE setBackGroundFile)
     Q_PROPERTY(QString MaskFile READ MaskFile WRITE setMaskFile)
+    Q_PROPERTY(bool Antialiased READ Antialiased WRITE setAntialiased)
 
 public:
     explicit TAnalogMeter(QWidget *AOwner = nullptr);
@@ -40,6 +45,11 @@ public:
     void setPen(const TPen &pen) { FPen.Assign(pen); }
     TBrush *Brush() { return &FBrush; }
     void setBrush(const TBrush &brush) { FBrush.Assign(brush); }
+    // The same as Qt values, for Designer and .ui files.
+    QPen PenValue() const;
+    void setPenValue(const QPen &pen);
+    QBrush BrushValue() const { return FBrush.toQBrush(); }
+    void setBrushValue(const QBrush &brush);
 
     int MaxValue() const { return FMaxValue; }
     void setMaxValue(int value);
@@ -58,18 +68,25 @@ public:
     int NeedleWidth() const { return FNeedleWidth; }
     void setNeedleWidth(int width) { FNeedleWidth = width; }
 
-    // Clamps to the limits, firing OnLimitExceeded after each clamp, then
-    // redraws.
+    // A smooth needle instead of the platform's pixel line; off by default.
+    bool Antialiased() const { return FAntialiased; }
+    void setAntialiased(bool on);
+
+    // Clamps to the limits, firing OnLimitExceeded and limitExceeded() after
+    // each clamp, then redraws; valueChanged() follows when Value changed.
     double Value() const { return FValue; }
     void setValue(double value);
 
-    // Windows bitmaps only. A name of no existing file empties the text and
-    // keeps the picture; a file that is no valid bitmap raises
-    // EInvalidGraphic.
+    // Any picture format Qt reads; Windows bitmaps by the platform's rules
+    // (see MeterPicture.h). A name of no existing file empties the text and
+    // keeps the picture; a file that is no valid picture raises
+    // EInvalidGraphic. The clear calls drop a picture.
     QString BackGroundFile() const { return FBackGroundFile; }
     void setBackGroundFile(const QString &fileName);
+    void ClearBackGround() { ClearPicture(FBackground, FBackGroundFile); }
     QString MaskFile() const { return FMaskFile; }
     void setMaskFile(const QString &fileName);
+    void ClearMask() { ClearPicture(FMask, FMaskFile); }
 
     // Degrees of needle travel per value unit, as UpdateScale last computed.
     double Scale() const { return FScale; }
@@ -86,6 +103,11 @@ public:
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
 
+signals:
+    // Value after an assignment that changed it, rounded to an integer.
+    void valueChanged(int value);
+    void limitExceeded();
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -97,6 +119,10 @@ private:
     void UpdateScale();
     void Redraw();
     void LimitExceeded();
+    // Loads fileName into picture and names it in property, after the
+    // rules of the picture properties.
+    void LoadPicture(const QString &fileName, QImage &picture, QString &property, bool isMask);
+    void ClearPicture(QImage &picture, QString &property);
 
     bool FShowHint = false;
     TPen FPen;
@@ -110,6 +136,7 @@ private:
     double FMaxAngle = 0;
     double FValue = 0;
     double FScale = 0;
+    bool FAntialiased = false;
     QString FBackGroundFile;
     QString FMaskFile;
     QImage FBackground;
