@@ -9,9 +9,15 @@ TWidgetPlugin::TWidgetPlugin(const QString &className, const QString &includeFil
 {
 }
 
-QString TWidgetPlugin::group() const { return QStringLiteral("Dotsmith"); }
+QString TWidgetPlugin::group() const
+{
+    return QStringLiteral("Dotsmith");
+}
 
-QIcon TWidgetPlugin::icon() const { return QIcon(); }
+QIcon TWidgetPlugin::icon() const
+{
+    return QIcon();
+}
 
 QString TWidgetPlugin::domXml() const
 {

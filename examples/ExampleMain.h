@@ -15,7 +15,8 @@ inline int runExample(QApplication &application, QWidget &window)
     const qsizetype grab = arguments.indexOf(QStringLiteral("--grab"));
     if (grab > 0 && grab + 1 < arguments.size()) {
         const QString fileName = arguments.at(grab + 1);
-        QTimer::singleShot(0, &window, [&window, fileName] {
+        // A moment for the first paints: the display takes its size in its paint.
+        QTimer::singleShot(300, &window, [&window, fileName] {
             const bool saved = window.grab().save(fileName);
             QApplication::exit(saved ? 0 : 1);
         });

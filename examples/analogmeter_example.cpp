@@ -35,11 +35,14 @@ int main(int argc, char **argv)
     auto *status = new QLabel;
     layout->addWidget(status);
 
-    QObject::connect(slider, &QSlider::valueChanged, meter, [meter](int value) { meter->setValue(value); });
-    QObject::connect(meter, &TAnalogMeter::valueChanged, status,
-                     [status](int value) { status->setText(QStringLiteral("Value %1").arg(value)); });
-    QObject::connect(meter, &TAnalogMeter::limitExceeded, status,
-                     [status] { status->setText(status->text() + QStringLiteral(" (over the limit)")); });
+    QObject::connect(slider, &QSlider::valueChanged, meter,
+                     [meter](int value) { meter->setValue(value); });
+    QObject::connect(meter, &TAnalogMeter::valueChanged, status, [status](int value) {
+        status->setText(QStringLiteral("Value %1").arg(value));
+    });
+    QObject::connect(meter, &TAnalogMeter::limitExceeded, status, [status] {
+        status->setText(status->text() + QStringLiteral(" (over the limit)"));
+    });
     slider->setValue(65);
     return runExample(application, window);
 }

@@ -11,7 +11,10 @@ int main(int argc, char **argv)
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
 
+    // The display sizes itself from its properties at each paint; a fixed
+    // policy lets the layout follow it instead of squeezing it.
     auto *display = new TDotDisplay;
+    display->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     display->setDotMatrix(mat7x9);
     display->setPixelSize(pix3x3);
     display->setPixelShape(spRound);

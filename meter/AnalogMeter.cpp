@@ -34,7 +34,10 @@ TAnalogMeter::TAnalogMeter(QWidget *AOwner) : QWidget(AOwner)
     FBrush.OnChange = [this] { UpdateScale(); };
 }
 
-QPen TAnalogMeter::PenValue() const { return QPen(toQColor(FPen.Color()), FPen.Width()); }
+QPen TAnalogMeter::PenValue() const
+{
+    return QPen(toQColor(FPen.Color()), FPen.Width());
+}
 
 void TAnalogMeter::setPenValue(const QPen &pen)
 {

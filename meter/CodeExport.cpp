@@ -24,7 +24,10 @@ QString stringExpression(const QString &text)
     return QStringLiteral("QString::fromUtf8(\"%1\")").arg(literal);
 }
 
-QString doubleLiteral(double value) { return QString::number(value, 'g', 17); }
+QString doubleLiteral(double value)
+{
+    return QString::number(value, 'g', 17);
+}
 
 // Each assignment recomputes the scale, which fails while the limits are
 // equal; a new meter starts at MinValue 0 and MaxValue 100.
@@ -50,14 +53,17 @@ QString meterSetupCode(const TMeterSetup &setup)
     if (!setup.MaskFile.isEmpty())
         call("setMaskFile", stringExpression(setup.MaskFile));
     call("setNeedleColor",
-         QStringLiteral("0x") + QString::number(setup.NeedleColor, 16).toUpper().rightJustified(6, QLatin1Char('0')));
+         QStringLiteral("0x") +
+             QString::number(setup.NeedleColor, 16).toUpper().rightJustified(6, QLatin1Char('0')));
     call("setNeedleLength", QString::number(setup.NeedleLength));
     call("setNeedleWidth", QString::number(setup.NeedleWidth));
     for (const auto &[setter, value] : limitAssignments(setup.MinValue, setup.MaxValue))
         call(setter, QString::number(value));
     call("setMaxAngle", doubleLiteral(setup.MaxAngle));
     call("setMinAngle", doubleLiteral(setup.MinAngle));
-    lines << QStringLiteral("meter->Origo = QPoint(%1, %2);").arg(setup.Origo.x()).arg(setup.Origo.y());
+    lines << QStringLiteral("meter->Origo = QPoint(%1, %2);")
+                 .arg(setup.Origo.x())
+                 .arg(setup.Origo.y());
     lines << QStringLiteral("meter->update(); // the pivot shows at the next redraw");
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -31,7 +31,8 @@ bool TRangeInterrupt::eventFilter(QObject *watched, QEvent *event)
     }
     if (!event->isInputEvent())
         return false;
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
         FStop = true;
     else
         FHeldInput.emplace_back(watched, event->clone());

@@ -12,7 +12,10 @@ namespace {
 
 const QString presetsKey = QStringLiteral("\\SOFTWARE\\Halvik\\Temp\\Analogmeters");
 
-QString presetKey(const QString &name) { return presetsKey + QLatin1Char('\\') + name; }
+QString presetKey(const QString &name)
+{
+    return presetsKey + QLatin1Char('\\') + name;
+}
 
 // One key below the presets key: an empty name or one with a backslash
 // would name the presets key itself or a key further down.
@@ -24,7 +27,10 @@ bool isPresetName(const QString &name)
 const QString nameCaption = QStringLiteral("Name");
 const QString namePrompt = QStringLiteral("Give name of the meter.");
 
-bool askPresetName(QString &name) { return prompts().inputQuery(nameCaption, namePrompt, name); }
+bool askPresetName(QString &name)
+{
+    return prompts().inputQuery(nameCaption, namePrompt, name);
+}
 
 // The same question with the stored names to pick from.
 bool askStoredPresetName(QString &name)
@@ -46,8 +52,8 @@ bool confirmed(const QString &question)
 
 void showNoSuchMeter()
 {
-    prompts().messageBox(QStringLiteral("No such meter!"), applicationTitle(), TMsgDlgType::mtCustom,
-                         mbOK);
+    prompts().messageBox(QStringLiteral("No such meter!"), applicationTitle(),
+                         TMsgDlgType::mtCustom, mbOK);
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 // range if they came in the wrong order; the background's name needs every
 // kind of escape.
 namespace copiedCase {
-inline const char *const background = "b\xC3\xA4" "ck \"1\"\\.png"; // relative, in the pictures folder
+// Relative, in the pictures folder.
+inline const char *const background = "b\xC3\xA4"
+                                      "ck \"1\"\\.png";
 inline const char *const mask = "mask.bmp";
 constexpr TColor needleColor = clBlue;
 inline const char *const needleLength = "120";

@@ -20,7 +20,8 @@ TEST(CopiedCode, SetsANewMeterToTheValuesOfTheBoxes)
 #include "copied_code.inc"
 
     const QDir pictures(QStringLiteral(COPIED_PICTURES));
-    EXPECT_EQ(meter->BackGroundFile(), pictures.absoluteFilePath(QString::fromUtf8(copiedCase::background)));
+    EXPECT_EQ(meter->BackGroundFile(),
+              pictures.absoluteFilePath(QString::fromUtf8(copiedCase::background)));
     EXPECT_EQ(meter->MaskFile(), pictures.absoluteFilePath(copiedCase::mask));
     EXPECT_EQ(meter->NeedleColor(), copiedCase::needleColor);
     EXPECT_EQ(meter->NeedleLength(), 120);
