@@ -167,9 +167,12 @@ void TForm2::CreateControls()
     Button1 = place(new QPushButton(QStringLiteral("Save "), p), "Button1", 337, 160, 70, 25);
     btnQuit = place(new QPushButton(QStringLiteral("Quit"), p), "btnQuit", 419, 160, 70, 25);
 
-    btnBrowse1 = place(new QPushButton(QStringLiteral("Browse..."), p), "btnBrowse1", 179, 33, 70, 25);
-    btnBrowse2 = place(new QPushButton(QStringLiteral("Browse..."), p), "btnBrowse2", 411, 33, 70, 25);
-    btnCopyCode = place(new QPushButton(QStringLiteral("Copy as code"), p), "btnCopyCode", 144, 121, 89, 25);
+    // Beside the form's own controls, in free room of the panel.
+    const QString browse = QStringLiteral("Browse...");
+    btnBrowse1 = place(new QPushButton(browse, p), "btnBrowse1", 179, 33, 70, 25);
+    btnBrowse2 = place(new QPushButton(browse, p), "btnBrowse2", 411, 33, 70, 25);
+    btnCopyCode =
+        place(new QPushButton(QStringLiteral("Copy as code"), p), "btnCopyCode", 144, 121, 89, 25);
     btnDelete = place(new QPushButton(QStringLiteral("Delete"), p), "btnDelete", 408, 121, 81, 25);
 
     for (TShape *swatch : {shTransColor, shNeedleColor}) {

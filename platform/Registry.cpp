@@ -145,7 +145,8 @@ bool TRegistry::DeleteKey(const QString &Key)
         return false;
     bool removed = false;
     try {
-        RegistryStore::update(d->root, [&](RegistryHive &hive) { removed = hive.removeKey(names); });
+        RegistryStore::update(d->root,
+                              [&](RegistryHive &hive) { removed = hive.removeKey(names); });
     } catch (const ERegistryException &e) {
         logStoreError(e);
         return false;

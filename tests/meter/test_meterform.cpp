@@ -454,7 +454,8 @@ TEST(PointAngle, GivesTheDirectionInEveryQuadrant)
 
 TEST_F(MeterFormTest, AddedButtonsCoverNoOtherControl)
 {
-    const QPushButton *added[] = {form.btnBrowse1, form.btnBrowse2, form.btnCopyCode, form.btnDelete};
+    const QPushButton *added[] = {form.btnBrowse1, form.btnBrowse2, form.btnCopyCode,
+                                  form.btnDelete};
     for (const QPushButton *button : added) {
         SCOPED_TRACE(button->objectName().toStdString());
         EXPECT_TRUE(form.Panel1->rect().contains(button->geometry()));

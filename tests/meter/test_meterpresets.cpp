@@ -332,7 +332,8 @@ TEST_F(PresetTest, NameIsOneKeyBelowThePresetsNeverAPath)
 
     // Refused: an empty name would be the presets key itself, a backslash
     // would reach other keys.
-    for (const QString &name : {QString(), QStringLiteral("..\\..\\Other"), QStringLiteral("a\\b")}) {
+    for (const QString &name :
+         {QString(), QStringLiteral("..\\..\\Other"), QStringLiteral("a\\b")}) {
         SCOPED_TRACE(name.toStdString());
         scripted.clear();
         save(name);
