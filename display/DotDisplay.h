@@ -50,7 +50,7 @@ using T_FileName = QString;
 class TDotDisplay : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption NOTIFY captionChanged)
-    Q_PROPERTY(DotDisplayTypes::TDotMatrix DotMatrix READ DotMatrix WRITE setDotMatrix)
+    Q_PROPERTY(DotDisplayTypes::TDotMatrix DotMatrix READ DotMatrix WRITE writeDotMatrix)
     Q_PROPERTY(DotDisplayTypes::TPixelSize PixelSize READ PixelSize WRITE setPixelSize)
     Q_PROPERTY(int PixelSpacing READ PixelSpacing WRITE setPixelSpacing)
     Q_PROPERTY(DotDisplayTypes::TPixelShape PixelShape READ PixelShape WRITE setPixelShape)
@@ -64,7 +64,7 @@ class TDotDisplay : public QWidget {
     Q_PROPERTY(TColor BorderColor READ BorderColor WRITE setBorderColor)
     Q_PROPERTY(TColor PixelOn READ PixelOn WRITE setPixelOn)
     Q_PROPERTY(TColor PixelOff READ PixelOff WRITE setPixelOff)
-    Q_PROPERTY(QString filename READ filename WRITE setFilename)
+    Q_PROPERTY(QString filename READ filename WRITE writeFilename)
 public:
     explicit TDotDisplay(QWidget *parent = nullptr);
     ~TDotDisplay() override;
@@ -135,6 +135,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    // A custom font cut short raises; writes through Qt's property system
+    // (Designer, .ui files) log that instead, as no exception may cross Qt.
+    void writeDotMatrix(TDotMatrix value);
+    void writeFilename(const T_FileName &value);
+
     // What a dot of a glyph says: lit, unlit, or the colour of the dot
     // drawn before it (custom glyph bytes other than 0 and 1).
     enum class TDot : std::uint8_t { Unlit, Lit, Carry };

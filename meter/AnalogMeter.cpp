@@ -229,3 +229,43 @@ void TAnalogMeter::mouseReleaseEvent(QMouseEvent *event)
         OnMouseUp(this, event->button(), event->modifiers(), at.x(), at.y());
     }
 }
+
+void TAnalogMeter::writePen(const QPen &pen)
+{
+    logRuntimeErrors("TAnalogMeter::Pen", [&] { setPenValue(pen); });
+}
+
+void TAnalogMeter::writeBrush(const QBrush &brush)
+{
+    logRuntimeErrors("TAnalogMeter::Brush", [&] { setBrushValue(brush); });
+}
+
+void TAnalogMeter::writeMaxValue(int value)
+{
+    logRuntimeErrors("TAnalogMeter::MaxValue", [&] { setMaxValue(value); });
+}
+
+void TAnalogMeter::writeMinValue(int value)
+{
+    logRuntimeErrors("TAnalogMeter::MinValue", [&] { setMinValue(value); });
+}
+
+void TAnalogMeter::writeMinAngle(double angle)
+{
+    logRuntimeErrors("TAnalogMeter::MinAngle", [&] { setMinAngle(angle); });
+}
+
+void TAnalogMeter::writeMaxAngle(double angle)
+{
+    logRuntimeErrors("TAnalogMeter::MaxAngle", [&] { setMaxAngle(angle); });
+}
+
+void TAnalogMeter::writeBackGroundFile(const QString &fileName)
+{
+    logRuntimeErrors("TAnalogMeter::BackGroundFile", [&] { setBackGroundFile(fileName); });
+}
+
+void TAnalogMeter::writeMaskFile(const QString &fileName)
+{
+    logRuntimeErrors("TAnalogMeter::MaskFile", [&] { setMaskFile(fileName); });
+}

@@ -19,18 +19,18 @@
 class TAnalogMeter : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint)
-    Q_PROPERTY(QPen Pen READ PenValue WRITE setPenValue)
-    Q_PROPERTY(QBrush Brush READ BrushValue WRITE setBrushValue)
-    Q_PROPERTY(int MaxValue READ MaxValue WRITE setMaxValue)
-    Q_PROPERTY(int MinValue READ MinValue WRITE setMinValue)
+    Q_PROPERTY(QPen Pen READ PenValue WRITE writePen)
+    Q_PROPERTY(QBrush Brush READ BrushValue WRITE writeBrush)
+    Q_PROPERTY(int MaxValue READ MaxValue WRITE writeMaxValue)
+    Q_PROPERTY(int MinValue READ MinValue WRITE writeMinValue)
     Q_PROPERTY(int NeedleLength READ NeedleLength WRITE setNeedleLength)
     Q_PROPERTY(TColor NeedleColor READ NeedleColor WRITE setNeedleColor)
     Q_PROPERTY(int NeedleWidth READ NeedleWidth WRITE setNeedleWidth)
-    Q_PROPERTY(double MinAngle READ MinAngle WRITE setMinAngle)
-    Q_PROPERTY(double MaxAngle READ MaxAngle WRITE setMaxAngle)
+    Q_PROPERTY(double MinAngle READ MinAngle WRITE writeMinAngle)
+    Q_PROPERTY(double MaxAngle READ MaxAngle WRITE writeMaxAngle)
     Q_PROPERTY(double Value READ Value WRITE setValue)
-    Q_PROPERTY(QString BackGroundFile READ BackGroundFile WRITE setBackGroundFile)
-    Q_PROPERTY(QString MaskFile READ MaskFile WRITE setMaskFile)
+    Q_PROPERTY(QString BackGroundFile READ BackGroundFile WRITE writeBackGroundFile)
+    Q_PROPERTY(QString MaskFile READ MaskFile WRITE writeMaskFile)
     Q_PROPERTY(bool Antialiased READ Antialiased WRITE setAntialiased)
 
 public:
@@ -116,6 +116,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // Writes through Qt's property system (Designer, .ui files) cannot carry
+    // an exception through Qt's code: they store the value as the setter does
+    // and log the error instead of raising it.
+    void writePen(const QPen &pen);
+    void writeBrush(const QBrush &brush);
+    void writeMaxValue(int value);
+    void writeMinValue(int value);
+    void writeMinAngle(double angle);
+    void writeMaxAngle(double angle);
+    void writeBackGroundFile(const QString &fileName);
+    void writeMaskFile(const QString &fileName);
+
     void UpdateScale();
     void Redraw();
     void LimitExceeded();

@@ -375,6 +375,26 @@ TEST_F(AnalogMeterTest, AntialiasedNeedleIsSmoothOnlyWhenAsked)
     EXPECT_GT(colourCount(), 2);
 }
 
+TEST_F(AnalogMeterTest, WritesThroughQtPropertiesLogErrorsInsteadOfRaising)
+{
+    // As a .ui file sets limits -200..0 on a new meter: MaxValue first.
+    meter->setMinAngle(225);
+    meter->setMaxAngle(-45);
+    EXPECT_NO_THROW(meter->setProperty("MaxValue", 0));
+    EXPECT_EQ(meter->MaxValue(), 0) << "stored as by the setter";
+    EXPECT_DOUBLE_EQ(meter->Scale(), 2.7) << "kept, as by the setter";
+    EXPECT_NO_THROW(meter->setProperty("MinValue", -200));
+    EXPECT_DOUBLE_EQ(meter->Scale(), 1.35);
+
+    QFile garbage(path("garbage.png"));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write("not a picture");
+    garbage.close();
+    EXPECT_NO_THROW(meter->setProperty("BackGroundFile", path("garbage.png")));
+    EXPECT_TRUE(meter->BackGroundFile().isEmpty());
+    EXPECT_THROW(meter->setMaxValue(-200), EZeroDivide) << "the setter itself still raises";
+}
+
 TEST_F(AnalogMeterTest, SignalsFollowTheValueAfterItsClamps)
 {
     // start is assigned under the limits 0..100, then the limits change.
