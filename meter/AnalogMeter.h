@@ -77,10 +77,10 @@ public:
     double Value() const { return FValue; }
     void setValue(double value);
 
-    // Any picture format Qt reads; Windows bitmaps by the platform's rules
-    // (see MeterPicture.h). A name of no existing file empties the text and
-    // keeps the picture; a file that is no valid picture raises
-    // EInvalidGraphic. The clear calls drop a picture.
+    // Any picture format Qt reads, with its alpha; a Windows bitmap (a file
+    // starting with "BM") keeps the bitmap rules. A name of no existing file
+    // empties the text and keeps the picture; a file that is no valid
+    // picture raises EInvalidGraphic. The clear calls drop a picture.
     QString BackGroundFile() const { return FBackGroundFile; }
     void setBackGroundFile(const QString &fileName);
     void ClearBackGround() { ClearPicture(FBackground, FBackGroundFile); }
