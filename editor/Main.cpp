@@ -42,6 +42,10 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     createToolBars();
     createWorkArea();
     createStatusBar();
+    createToolItems();
+    createGlyphCommands();
+    createKeyboard();
+    createDocks();
     const QString fontFilter = QStringLiteral("Font files|*.FNT|All files|*.*");
     OpenDialog1 = {QStringLiteral("Open Font file"), fontFilter, QString(), false};
     SaveDialog1 = {QStringLiteral("Save Font"), fontFilter, QString(), true};
@@ -111,6 +115,8 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == WorkArea && event->type() == QEvent::Resize)
         FormResize();
+    if (watched == WorkImage)
+        return gridEvent(event) || QMainWindow::eventFilter(watched, event);
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -142,6 +148,7 @@ void TMainForm::PlaceGrid()
     WorkImage->setGeometry((areaWidth - 4) / 2 + 2 - Grid.TotalWidth / 2,
                            (areaHeight - 4) / 2 + 2 - Grid.TotalHeight / 2, gridSize.width(),
                            gridSize.height());
+    placeCellCursor();
 }
 
 void TMainForm::ClearWorkImage()
@@ -156,6 +163,7 @@ void TMainForm::UpdateCharIndicator()
         FormatText("%03d:%c", {TFormatArg::integer(CurrentChar),
                                TFormatArg::character(char(CurrentChar))});
     ShowChar->setCaption(QString::fromLatin1(text.data(), qsizetype(text.size())));
+    emit currentCharChanged(CurrentChar);
 }
 
 void TMainForm::UpdateStatusBar()

@@ -1,0 +1,65 @@
+#include "DrawTool.h"
+
+#include "CellLine.h"
+
+#include <QRect>
+
+namespace {
+
+// The border of the rectangle spanned by two corners; a rectangle one
+// cell high or wide is its single line of cells.
+std::vector<QPoint> rectangleOutline(const QRect &r)
+{
+    std::vector<QPoint> cells;
+    for (int x = r.left(); x <= r.right(); ++x) {
+        cells.emplace_back(x, r.top());
+        if (r.bottom() != r.top())
+            cells.emplace_back(x, r.bottom());
+    }
+    for (int y = r.top() + 1; y < r.bottom(); ++y) {
+        cells.emplace_back(r.left(), y);
+        if (r.right() != r.left())
+            cells.emplace_back(r.right(), y);
+    }
+    return cells;
+}
+
+std::vector<QPoint> rectangleBlock(const QRect &r)
+{
+    std::vector<QPoint> cells;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            cells.emplace_back(x, y);
+    return cells;
+}
+
+} // namespace
+
+const std::array<TDrawToolInfo, 4> &drawTools()
+{
+    static const std::array<TDrawToolInfo, 4> tools{{
+        {TDrawTool::Pencil, QStringLiteral("Pencil")},
+        {TDrawTool::Line, QStringLiteral("Line")},
+        {TDrawTool::Rectangle, QStringLiteral("Rectangle")},
+        {TDrawTool::FilledRectangle, QStringLiteral("Filled Rectangle")},
+    }};
+    return tools;
+}
+
+const QString &drawToolCaption(TDrawTool tool)
+{
+    return drawTools()[std::size_t(tool)].Caption;
+}
+
+std::vector<QPoint> shapeCells(TDrawTool tool, QPoint from, QPoint to)
+{
+    const QRect spanned = QRect(from, to).normalized();
+    switch (tool) {
+    case TDrawTool::Rectangle:
+        return rectangleOutline(spanned);
+    case TDrawTool::FilledRectangle:
+        return rectangleBlock(spanned);
+    default:
+        return cellLine(from, to);
+    }
+}
