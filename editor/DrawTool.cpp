@@ -3,6 +3,8 @@
 #include "CellLine.h"
 
 #include <QRect>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -53,13 +55,18 @@ const QString &drawToolCaption(TDrawTool tool)
 
 std::vector<QPoint> shapeCells(TDrawTool tool, QPoint from, QPoint to)
 {
-    const QRect spanned = QRect(from, to).normalized();
+    const QRect spanned(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                        QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
     switch (tool) {
     case TDrawTool::Rectangle:
         return rectangleOutline(spanned);
     case TDrawTool::FilledRectangle:
         return rectangleBlock(spanned);
     default:
+        // Drawn from its upper end, a line is the same whichever way it
+        // was dragged.
+        if (std::pair(to.y(), to.x()) < std::pair(from.y(), from.x()))
+            std::swap(from, to);
         return cellLine(from, to);
     }
 }

@@ -12,13 +12,13 @@
 namespace {
 
 constexpr int MinCellSize = 12;
-constexpr int DefaultCellSize = 20;
+constexpr int DefaultCellSize = 16;
 // Room between a glyph and its cell's border, which the current
 // character's frame uses.
 constexpr int CellPadding = 3;
 
 const QColor LineColour(0xA0, 0xA0, 0xA0);
-const QColor PaperColour(Qt::white);
+const QColor PaperColour(0xF8, 0xF8, 0xF8);
 const QColor InkColour(Qt::black);
 const QColor DimPaperColour(0xE4, 0xE4, 0xE4);
 const QColor DimInkColour(0xA8, 0xA8, 0xA8);
@@ -135,9 +135,10 @@ void TGlyphTable::drawCell(int code)
                                            inRange ? PaperColour : DimPaperColour));
     }
     if (code == FCurrent && inRange) {
-        painter.setPen(QPen(FrameColour, 2));
+        painter.setPen(FrameColour);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(cell.adjusted(2, 2, -2, -2));
+        painter.drawRect(cell.adjusted(1, 1, -2, -2));
+        painter.drawRect(cell.adjusted(2, 2, -3, -3));
     }
 }
 

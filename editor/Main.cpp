@@ -9,6 +9,7 @@
 #include "Image.h"
 #include "Preview.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
@@ -56,6 +57,9 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 
 TMainForm::~TMainForm()
 {
+    // Docks hidden as the window goes are not the user's choice.
+    for (const QAction *dockItem : {GlyphTable1, SampleText1})
+        disconnect(dockItem, nullptr, this, nullptr);
     FormDestroy();
     if (MainForm == this)
         MainForm = nullptr;

@@ -216,7 +216,7 @@ private:
     void createKeyboard();
     void createDocks();
     // A dock's visibility as stored; changes are stored as they happen.
-    void rememberVisibility(QDockWidget *dock, const QString &valueName);
+    void rememberVisibility(QDockWidget *dock, const QString &valueName, bool defaultVisible);
     void updateGlyphCommands();
     // The grid's keys, focus and the pointer leaving it; true when used.
     bool gridEvent(QEvent *event);

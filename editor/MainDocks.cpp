@@ -35,13 +35,15 @@ void TMainForm::createDocks()
     SampleText1 = SampleTextDock->toggleViewAction();
     Edit1->addAction(GlyphTable1);
     Edit1->addAction(SampleText1);
-    rememberVisibility(GlyphTableDock, QStringLiteral("GlyphTableVisible"));
-    rememberVisibility(SampleTextDock, QStringLiteral("SampleTextVisible"));
+    // The sample text takes height from the grid: it shows when asked for.
+    rememberVisibility(GlyphTableDock, QStringLiteral("GlyphTableVisible"), true);
+    rememberVisibility(SampleTextDock, QStringLiteral("SampleTextVisible"), false);
 }
 
-void TMainForm::rememberVisibility(QDockWidget *dock, const QString &valueName)
+void TMainForm::rememberVisibility(QDockWidget *dock, const QString &valueName,
+                                   bool defaultVisible)
 {
-    dock->setVisible(ReadDockVisible(valueName, true));
+    dock->setVisible(ReadDockVisible(valueName, defaultVisible));
     // Only the user's choice is stored: the window's own closing hides no
     // dock.
     connect(dock->toggleViewAction(), &QAction::toggled, this,

@@ -16,6 +16,9 @@ void TMainForm::WorkImageMouseDown(Qt::MouseButton Button, int X, int Y)
         endStroke();
         return;
     }
+    // The second press of a double click keeps the shape being dragged.
+    if (inShape())
+        return;
     MouseIsDown = 1;
     TGridCell cell;
     if (!Document->FontLoaded() || !GridHitTest(WorkImage->Canvas(), X, Y, Grid, cell))

@@ -4,7 +4,6 @@
 #include "FontDocument.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -37,7 +36,9 @@ TSampleText::TSampleText(const TFontDocument *document, QWidget *parent)
     view->setMinimumHeight(60);
 
     TextEdit = new QLineEdit;
+    TextEdit->setToolTip(QStringLiteral("Sample text"));
     PanelBox = new QComboBox;
+    PanelBox->setToolTip(QStringLiteral("Panel"));
     for (const TPanelSize &size : PanelSizes)
         PanelBox->addItem(QStringLiteral("%1 x %2").arg(size.Columns).arg(size.Lines));
     PanelBox->addItem(QStringLiteral("Other"));
@@ -48,25 +49,20 @@ TSampleText::TSampleText(const TFontDocument *document, QWidget *parent)
     LinesBox->setRange(1, MaxLines);
     LinesBox->setToolTip(QStringLiteral("Lines"));
     ShapeBox = new QComboBox;
+    ShapeBox->setToolTip(QStringLiteral("Dot shape"));
     ShapeBox->addItems({QStringLiteral("Square"), QStringLiteral("Shaped"), QStringLiteral("Round")});
     PixelSizeBox = new QComboBox;
+    PixelSizeBox->setToolTip(QStringLiteral("Dot size in pixels"));
     for (int size = 2; size <= 12; ++size)
         PixelSizeBox->addItem(QStringLiteral("%1 x %1").arg(size));
 
-    auto *panelRow = new QHBoxLayout;
-    panelRow->addWidget(PanelBox);
-    panelRow->addWidget(ColumnsBox);
-    panelRow->addWidget(LinesBox);
-    auto *dotRow = new QHBoxLayout;
-    dotRow->addWidget(ShapeBox);
-    dotRow->addWidget(PixelSizeBox);
-    auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Text"), TextEdit);
-    form->addRow(QStringLiteral("Panel"), panelRow);
-    form->addRow(QStringLiteral("Dots"), dotRow);
-    auto *layout = new QHBoxLayout(this);
+    auto *controls = new QHBoxLayout;
+    controls->addWidget(TextEdit, 1);
+    for (QWidget *box : std::initializer_list<QWidget *>{PanelBox, ColumnsBox, LinesBox, ShapeBox, PixelSizeBox})
+        controls->addWidget(box);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
     layout->addWidget(view, 1);
-    layout->addLayout(form);
 
     connect(TextEdit, &QLineEdit::textEdited, this, [this] { FTextTyped = true; });
     connect(TextEdit, &QLineEdit::textChanged, Display, &TDotDisplay::setCaption);
