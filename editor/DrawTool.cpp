@@ -40,10 +40,11 @@ std::vector<QPoint> rectangleBlock(const QRect &r)
 const std::array<TDrawToolInfo, 4> &drawTools()
 {
     static const std::array<TDrawToolInfo, 4> tools{{
-        {TDrawTool::Pencil, QStringLiteral("Pencil")},
-        {TDrawTool::Line, QStringLiteral("Line")},
-        {TDrawTool::Rectangle, QStringLiteral("Rectangle")},
-        {TDrawTool::FilledRectangle, QStringLiteral("Filled Rectangle")},
+        {TDrawTool::Pencil, QStringLiteral("Pencil"), QStringLiteral("Pe&ncil")},
+        {TDrawTool::Line, QStringLiteral("Line"), QStringLiteral("&Line")},
+        {TDrawTool::Rectangle, QStringLiteral("Rectangle"), QStringLiteral("Rec&tangle")},
+        {TDrawTool::FilledRectangle, QStringLiteral("Filled Rectangle"),
+         QStringLiteral("&Filled Rectangle")},
     }};
     return tools;
 }

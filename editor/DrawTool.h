@@ -12,7 +12,8 @@ enum class TDrawTool : std::uint8_t { Pencil, Line, Rectangle, FilledRectangle }
 
 struct TDrawToolInfo {
     TDrawTool Tool;
-    QString Caption; // menu item and tool button hint
+    QString Caption;  // the undo step's name
+    QString MenuText; // menu item and tool button, with its mnemonic
 };
 
 // Every tool, indexed by its value: the menu and the tool bar offer them

@@ -17,7 +17,7 @@ void TMainForm::createToolItems()
     Edit1->addSeparator();
     Toolbar971->addSeparator();
     for (const TDrawToolInfo &info : drawTools()) {
-        QAction *action = group->addAction(info.Caption);
+        QAction *action = group->addAction(info.MenuText);
         action->setCheckable(true);
         action->setChecked(info.Tool == CurrentTool);
         connect(action, &QAction::triggered, this, [this, tool = info.Tool] { selectTool(tool); });
