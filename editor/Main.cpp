@@ -17,8 +17,6 @@
 #include <QScreen>
 #include <memory>
 
-TMainForm *MainForm = nullptr;
-
 namespace {
 
 QSize screenSize()
@@ -31,7 +29,6 @@ QSize screenSize()
 
 TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 {
-    MainForm = this;
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
@@ -61,8 +58,6 @@ TMainForm::~TMainForm()
     for (const QAction *dockItem : {GlyphTable1, SampleText1})
         disconnect(dockItem, nullptr, this, nullptr);
     FormDestroy();
-    if (MainForm == this)
-        MainForm = nullptr;
 }
 
 bool TMainForm::ReadRegistry() { return ::ReadRegistry(Settings); }
