@@ -126,8 +126,8 @@ void TGlyphTable::drawCell(int code)
     if (FDocument->FontLoaded()) {
         const int width = FDocument->FontWidth();
         const int height = FDocument->FontHeight();
-        const QRect target = fittedRect(cell.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding),
-                                        width, height);
+        const QRect target = fittedRect(
+            cell.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding), width, height);
         // Shrinking averages dots into grey; growing keeps them square.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, target.width() < width);
         painter.drawImage(target, dotImage(FDocument->glyph(code), width, height,

@@ -40,8 +40,7 @@ void TMainForm::createDocks()
     rememberVisibility(SampleTextDock, QStringLiteral("SampleTextVisible"), false);
 }
 
-void TMainForm::rememberVisibility(QDockWidget *dock, const QString &valueName,
-                                   bool defaultVisible)
+void TMainForm::rememberVisibility(QDockWidget *dock, const QString &valueName, bool defaultVisible)
 {
     dock->setVisible(ReadDockVisible(valueName, defaultVisible));
     // Only the user's choice is stored: the window's own closing hides no

@@ -74,7 +74,10 @@ void TMainForm::FlipVertical1Click()
 {
     applyToGlyph(QStringLiteral("Flip Vertical"), FlipGlyphVertical);
 }
-void TMainForm::Rotate1801Click() { applyToGlyph(QStringLiteral("Rotate 180\u00B0"), RotateGlyph180); }
+void TMainForm::Rotate1801Click()
+{
+    applyToGlyph(QStringLiteral("Rotate 180\u00B0"), RotateGlyph180);
+}
 void TMainForm::RotateLeft1Click()
 {
     if (RotateLeft1->isEnabled())
@@ -181,7 +184,8 @@ void TMainForm::placeCellCursor()
 void TMainForm::showPointerCell(int X, int Y)
 {
     TGridCell cell;
-    if (!Document->FontLoaded() || X < 0 || Y < 0 || X >= Grid.TotalWidth || Y >= Grid.TotalHeight) {
+    if (!Document->FontLoaded() || X < 0 || Y < 0 || X >= Grid.TotalWidth ||
+        Y >= Grid.TotalHeight) {
         SBarPanels[2]->clear();
         return;
     }

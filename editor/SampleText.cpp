@@ -50,7 +50,8 @@ TSampleText::TSampleText(const TFontDocument *document, QWidget *parent)
     LinesBox->setToolTip(QStringLiteral("Lines"));
     ShapeBox = new QComboBox;
     ShapeBox->setToolTip(QStringLiteral("Dot shape"));
-    ShapeBox->addItems({QStringLiteral("Square"), QStringLiteral("Shaped"), QStringLiteral("Round")});
+    ShapeBox->addItems(
+        {QStringLiteral("Square"), QStringLiteral("Shaped"), QStringLiteral("Round")});
     PixelSizeBox = new QComboBox;
     PixelSizeBox->setToolTip(QStringLiteral("Dot size in pixels"));
     for (int size = 2; size <= 12; ++size)
@@ -58,7 +59,8 @@ TSampleText::TSampleText(const TFontDocument *document, QWidget *parent)
 
     auto *controls = new QHBoxLayout;
     controls->addWidget(TextEdit, 1);
-    for (QWidget *box : std::initializer_list<QWidget *>{PanelBox, ColumnsBox, LinesBox, ShapeBox, PixelSizeBox})
+    for (QWidget *box :
+         std::initializer_list<QWidget *>{PanelBox, ColumnsBox, LinesBox, ShapeBox, PixelSizeBox})
         controls->addWidget(box);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(controls);
@@ -119,7 +121,8 @@ void TSampleText::applyPanel()
 {
     int index = int(PanelSizes.size());
     for (std::size_t i = 0; i < PanelSizes.size(); ++i)
-        if (PanelSizes[i].Columns == ColumnsBox->value() && PanelSizes[i].Lines == LinesBox->value())
+        if (PanelSizes[i].Columns == ColumnsBox->value() &&
+            PanelSizes[i].Lines == LinesBox->value())
             index = int(i);
     PanelBox->setCurrentIndex(index);
     Display->setNoOfChars(ColumnsBox->value());

@@ -17,8 +17,8 @@ public:
 
     TDotDisplay *Display;
     QLineEdit *TextEdit;
-    QComboBox *PanelBox;   // the usual panel sizes, or "Other"
-    QSpinBox *ColumnsBox;  // characters a line
+    QComboBox *PanelBox;  // the usual panel sizes, or "Other"
+    QSpinBox *ColumnsBox; // characters a line
     QSpinBox *LinesBox;
     QComboBox *ShapeBox;
     QComboBox *PixelSizeBox;

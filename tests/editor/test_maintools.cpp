@@ -73,16 +73,32 @@ TEST_F(ToolsTest, ShapeToolsDrawFromThePressedCellToTheReleasedOneAsOneStep)
     };
     const Case cases[] = {
         {"line", TDrawTool::Line, {1, 1}, {5, 3}, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}}},
-        {"reversed line", TDrawTool::Line, {5, 3}, {1, 1}, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}}},
-        {"steep line", TDrawTool::Line, {4, 7}, {2, 1},
+        {"reversed line",
+         TDrawTool::Line,
+         {5, 3},
+         {1, 1},
+         {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}}},
+        {"steep line",
+         TDrawTool::Line,
+         {4, 7},
+         {2, 1},
          {{2, 1}, {2, 2}, {3, 3}, {3, 4}, {3, 5}, {4, 6}, {4, 7}}},
         {"one-cell line", TDrawTool::Line, {2, 2}, {2, 2}, {{2, 2}}},
-        {"rectangle", TDrawTool::Rectangle, {2, 2}, {4, 5},
+        {"rectangle",
+         TDrawTool::Rectangle,
+         {2, 2},
+         {4, 5},
          {{2, 2}, {3, 2}, {4, 2}, {2, 3}, {4, 3}, {2, 4}, {4, 4}, {2, 5}, {3, 5}, {4, 5}}},
-        {"reversed rectangle", TDrawTool::Rectangle, {4, 5}, {2, 2},
+        {"reversed rectangle",
+         TDrawTool::Rectangle,
+         {4, 5},
+         {2, 2},
          {{2, 2}, {3, 2}, {4, 2}, {2, 3}, {4, 3}, {2, 4}, {4, 4}, {2, 5}, {3, 5}, {4, 5}}},
         {"one-row rectangle", TDrawTool::Rectangle, {4, 7}, {2, 7}, {{2, 7}, {3, 7}, {4, 7}}},
-        {"filled rectangle", TDrawTool::FilledRectangle, {3, 2}, {2, 3},
+        {"filled rectangle",
+         TDrawTool::FilledRectangle,
+         {3, 2},
+         {2, 3},
          {{2, 2}, {3, 2}, {2, 3}, {3, 3}}},
         {"one-cell filled rectangle", TDrawTool::FilledRectangle, {5, 7}, {5, 7}, {{5, 7}}},
     };
@@ -258,7 +274,8 @@ std::vector<int> changedCells(const TGlyphTable &table, const QImage &before)
         const QRect cell = table.cellRect(code).adjusted(1, 1, -1, -1);
         for (int y = cell.top(); y <= cell.bottom(); ++y)
             if (std::memcmp(before.constScanLine(y) + cell.left() * 4,
-                            after.constScanLine(y) + cell.left() * 4, std::size_t(cell.width()) * 4)) {
+                            after.constScanLine(y) + cell.left() * 4,
+                            std::size_t(cell.width()) * 4)) {
                 codes.push_back(code);
                 break;
             }
