@@ -361,3 +361,24 @@ TEST_F(ToolsTest, DockVisibilityIsRememberedAcrossWindows)
     EXPECT_TRUE(ReadRegistry(settings));
     EXPECT_EQ(settings, TEditorSettings()) << "the nine values stay as they were";
 }
+
+TEST_F(ToolsTest, TheTableDrawsTheSmallestAndLargestGlyphsInsideTheirCells)
+{
+    for (const auto &[width, height] : {std::pair("1", "1"), std::pair("50", "50"),
+                                        std::pair("50", "1"), std::pair("1", "50")}) {
+        script.answerMessage(mrYes);
+        newFont(width, height);
+        main->Fill1Click();
+        const TGlyphTable &table = *main->GlyphTable;
+        const auto inkIn = [&](int code) {
+            const QRect cell = table.cellRect(code).adjusted(3, 3, -3, -3);
+            int ink = 0;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    ink += qGray(table.image().pixel(x, y)) < 0x40;
+            return ink;
+        };
+        EXPECT_GT(inkIn(32), 0) << width << "x" << height;
+        EXPECT_EQ(inkIn(33), 0) << width << "x" << height;
+    }
+}
