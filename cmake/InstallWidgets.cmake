@@ -19,6 +19,7 @@ install(TARGETS platformcore platform charsets fontdata display analogmeter
 install(FILES
     display/DotDisplay.h
     meter/AnalogMeter.h
+    fontdata/FontFile.h
     fontdata/GlyphSet.h
     platform/Errors.h
     platform/Events.h

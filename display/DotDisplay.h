@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FontFile.h"
 #include "GlyphSet.h"
 #include "TColor.h"
 
@@ -78,6 +79,9 @@ public:
     void setDotMatrix(TDotMatrix value);
     T_FileName filename() const { return FFileName; }
     void setFilename(const T_FileName &value);
+    // Draws with a copy of font, as a custom font that has no file: an
+    // editor shows the font it holds without saving it first.
+    void setCustomFont(const TFont &font);
 
     TPixelSize PixelSize() const { return FPixelSize; }
     void setPixelSize(TPixelSize value);

@@ -46,6 +46,18 @@ void TDotDisplay::setFilename(const T_FileName &value)
     setDotMatrix(CustomFont);
 }
 
+void TDotDisplay::setCustomFont(const TFont &font)
+{
+    FFileName.clear();
+    FDotMatrix = CustomFont;
+    FMatrixWidth = font.Width;
+    FMatrixHeight = font.Height;
+    FFirstChar = font.First;
+    FLastChar = font.Last;
+    FGlyphs = font.Glyphs;
+    update();
+}
+
 void TDotDisplay::setDotMatrix(TDotMatrix value)
 {
     // The custom glyphs are released before a reload, so they never serve

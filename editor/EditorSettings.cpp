@@ -51,3 +51,21 @@ void WriteRegistry(const TEditorSettings &Settings)
     reg.PutColor("PreviewBackgroundColor", Settings.PreviewBackgroundColor);
     reg.PutInteger("PreviewPixelSize", Settings.PreviewPixelSize);
 }
+
+bool ReadDockVisible(const QString &ValueName, bool DefaultVisible)
+{
+    TNewRegistry reg;
+    reg.SetRootKey(HKEY_CURRENT_USER);
+    bool visible = DefaultVisible;
+    if (reg.SelectKey(EditorSettingsKey))
+        reg.GetBool(ValueName, visible);
+    return visible;
+}
+
+void WriteDockVisible(const QString &ValueName, bool Visible)
+{
+    TNewRegistry reg;
+    reg.SetRootKey(HKEY_CURRENT_USER);
+    if (reg.SelectKey(EditorSettingsKey))
+        reg.PutBool(ValueName, Visible);
+}

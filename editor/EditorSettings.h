@@ -35,3 +35,8 @@ bool ReadRegistry(TEditorSettings &Settings);
 // Writes the nine values; a write that fails is passed over without a
 // word, as the running program keeps the new settings anyway.
 void WriteRegistry(const TEditorSettings &Settings);
+
+// Whether a dock of the main window shows, kept beside the nine values
+// under its own name: a missing or unreadable value gives the default.
+bool ReadDockVisible(const QString &ValueName, bool DefaultVisible);
+void WriteDockVisible(const QString &ValueName, bool Visible);

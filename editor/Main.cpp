@@ -9,6 +9,7 @@
 #include "Image.h"
 #include "Preview.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
@@ -39,6 +40,10 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     createToolBars();
     createWorkArea();
     createStatusBar();
+    createToolItems();
+    createGlyphCommands();
+    createKeyboard();
+    createDocks();
     const QString fontFilter = QStringLiteral("Font files|*.FNT|All files|*.*");
     OpenDialog1 = {QStringLiteral("Open Font file"), fontFilter, QString(), false};
     SaveDialog1 = {QStringLiteral("Save Font"), fontFilter, QString(), true};
@@ -49,6 +54,9 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 
 TMainForm::~TMainForm()
 {
+    // Docks hidden as the window goes are not the user's choice.
+    for (const QAction *dockItem : {GlyphTable1, SampleText1})
+        disconnect(dockItem, nullptr, this, nullptr);
     FormDestroy();
 }
 
@@ -106,6 +114,8 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == WorkArea && event->type() == QEvent::Resize)
         FormResize();
+    if (watched == WorkImage)
+        return gridEvent(event) || QMainWindow::eventFilter(watched, event);
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -137,6 +147,7 @@ void TMainForm::PlaceGrid()
     WorkImage->setGeometry((areaWidth - 4) / 2 + 2 - Grid.TotalWidth / 2,
                            (areaHeight - 4) / 2 + 2 - Grid.TotalHeight / 2, gridSize.width(),
                            gridSize.height());
+    placeCellCursor();
 }
 
 void TMainForm::ClearWorkImage()
@@ -151,6 +162,7 @@ void TMainForm::UpdateCharIndicator()
         FormatText("%03d:%c", {TFormatArg::integer(CurrentChar),
                                TFormatArg::character(char(CurrentChar))});
     ShowChar->setCaption(QString::fromLatin1(text.data(), qsizetype(text.size())));
+    emit currentCharChanged(CurrentChar);
 }
 
 void TMainForm::UpdateStatusBar()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrawTool.h"
 #include "EditorGrid.h"
 #include "EditorSettings.h"
 #include "FontDocument.h"
@@ -10,14 +11,18 @@
 #include <cstdint>
 
 class QAction;
+class QDockWidget;
 class QLabel;
 class QMenu;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
+class TCellCursor;
 class TDockMenuBar;
 class TDotDisplay;
+class TGlyphTable;
 class TImage;
+class TSampleText;
 
 // The font editor's main window. It owns the document of the font being
 // edited and the preferences, and hands the other windows the values they
@@ -40,6 +45,13 @@ public:
     int LastMouseY = -1;
     TGridCell LastCell{-1, -1, clBlack};
     std::uint8_t StrokeValue = 0;
+    // The drawing tool, and the shape being dragged out by one of the
+    // shape tools: from the pressed cell to the last cell entered.
+    TDrawTool CurrentTool = TDrawTool::Pencil;
+    QPoint ShapeFrom{-1, -1};
+    QPoint ShapeTo{-1, -1};
+    // The cell the keyboard works on while the grid has the focus.
+    QPoint CursorCell{1, 1};
 
     // The nine preferences.
     TEditorSettings Settings;
@@ -62,6 +74,11 @@ public:
     TImage *WorkImage;
     QStatusBar *SBar1;
     QLabel *SBarPanels[3];
+    TCellCursor *CellCursor;
+    QDockWidget *GlyphTableDock;
+    TGlyphTable *GlyphTable;
+    QDockWidget *SampleTextDock;
+    TSampleText *SampleText;
     TFileDialogOptions OpenDialog1;
     TFileDialogOptions SaveDialog1;
 
@@ -83,6 +100,16 @@ public:
     QAction *Paste1;
     QAction *CharacterPreview1;
     QAction *Preferences1;
+    QAction *FlipHorizontal1;
+    QAction *FlipVertical1;
+    QAction *Rotate1801;
+    QAction *RotateLeft1;
+    QAction *RotateRight1;
+    QList<QAction *> ToolItems; // one per entry of drawTools()
+    QAction *GlyphTable1;
+    QAction *SampleText1;
+    QAction *PrevChar1;
+    QAction *NextChar1;
     QMenu *Help1;
     QAction *Contents1;
     QAction *About1;
@@ -127,6 +154,16 @@ public:
     void Clear1Click();
     void Fill1Click();
     void Invert1Click();
+    void FlipHorizontal1Click();
+    void FlipVertical1Click();
+    void Rotate1801Click();
+    void RotateLeft1Click();
+    void RotateRight1Click();
+    void selectTool(TDrawTool tool);
+    // The keyboard on the grid: arrows move the cell cursor, Space switches
+    // the dot under it.
+    void moveCellCursor(int dx, int dy);
+    void switchCursorDot();
     void Up_ButtonClick();
     void Down_ButtonClick();
     void Left_ButtonClick();
@@ -160,6 +197,9 @@ public:
     bool saveFont();
     bool saveFontAs();
 
+signals:
+    void currentCharChanged(int code);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // A font with unsaved changes is saved, discarded or kept open.
@@ -172,6 +212,29 @@ private:
     void createToolBars();
     void createWorkArea();
     void createStatusBar();
+    // The additions around the grid: tools, glyph commands, keys, docks.
+    void createToolItems();
+    void createGlyphCommands();
+    void createKeyboard();
+    void createDocks();
+    // A dock's visibility as stored; changes are stored as they happen.
+    void rememberVisibility(QDockWidget *dock, const QString &valueName, bool defaultVisible);
+    void updateGlyphCommands();
+    // The grid's keys, focus and the pointer leaving it; true when used.
+    bool gridEvent(QEvent *event);
+    bool gridKey(int key);
+    void placeCellCursor();
+    // The status bar's cell panel follows the pointer over the grid.
+    void showPointerCell(int X, int Y);
+
+    // The shape tools: the outline follows the pointer and is drawn into
+    // the glyph when the button goes up.
+    void beginShape(const TGridCell &Cell, std::uint8_t Value);
+    void dragShape(const TGridCell &Cell);
+    void commitShape();
+    void cancelShape();
+    bool inShape() const { return ShapeFrom.x() >= 1; }
+    void showShape();
 
     // Applies a whole-glyph operation to the current glyph as one step.
     void applyToGlyph(const QString &StepName, void (*Operation)(TGlyph, int, int));

@@ -8,18 +8,6 @@
 #include <QAction>
 #include <new>
 
-namespace {
-
-// The pixels of cell (Col, Row) on the grid's canvas.
-QRect cellRect(const TGridCell &Cell, const TGridMetrics &Grid)
-{
-    const int x1 = Cell.Col * Grid.LineWidth + (Cell.Col - 1) * Grid.CellWidth;
-    const int y1 = Cell.Row * Grid.LineWidth + (Cell.Row - 1) * Grid.CellHeight;
-    return QRect(x1, y1, Grid.CellWidth, Grid.CellHeight);
-}
-
-} // namespace
-
 void TMainForm::WorkImageMouseDown(Qt::MouseButton Button, int X, int Y)
 {
     if (Button != Qt::LeftButton) {
@@ -28,6 +16,9 @@ void TMainForm::WorkImageMouseDown(Qt::MouseButton Button, int X, int Y)
         endStroke();
         return;
     }
+    // The second press of a double click keeps the shape being dragged.
+    if (inShape())
+        return;
     MouseIsDown = 1;
     TGridCell cell;
     if (!Document->FontLoaded() || !GridHitTest(WorkImage->Canvas(), X, Y, Grid, cell))
@@ -35,6 +26,12 @@ void TMainForm::WorkImageMouseDown(Qt::MouseButton Button, int X, int Y)
     if (!insideGlyph(cell))
         return;
     const std::uint8_t value = cell.Color == Grid.OnColor ? GlyphPixelOff : GlyphPixelOn;
+    CursorCell = QPoint(cell.Col, cell.Row);
+    placeCellCursor();
+    if (CurrentTool != TDrawTool::Pencil) {
+        beginShape(cell, value);
+        return;
+    }
     Document->beginStroke(CurrentChar);
     paintStrokeCell(cell, value);
     StrokeValue = value;
@@ -46,8 +43,15 @@ void TMainForm::WorkImageMouseDown(Qt::MouseButton Button, int X, int Y)
 
 void TMainForm::WorkImageMouseMove(int X, int Y)
 {
+    showPointerCell(X, Y);
     if (MouseIsDown != 1)
         return;
+    if (inShape()) {
+        TGridCell cell;
+        if (GridHitTest(WorkImage->Canvas(), X, Y, Grid, cell) && insideGlyph(cell))
+            dragShape(cell);
+        return;
+    }
     if (X == LastMouseX && Y == LastMouseY)
         return;
     TGridCell cell;
@@ -74,10 +78,16 @@ void TMainForm::WorkImageMouseMove(int X, int Y)
     LastMouseY = Y;
 }
 
-void TMainForm::WorkImageMouseUp(Qt::MouseButton, int, int) { endStroke(); }
+void TMainForm::WorkImageMouseUp(Qt::MouseButton, int, int)
+{
+    commitShape();
+    endStroke();
+}
 
+// A shape not yet released is dropped.
 void TMainForm::endStroke()
 {
+    cancelShape();
     MouseIsDown = 0;
     LastCell.Col = -1;
     LastCell.Row = -1;
@@ -92,7 +102,7 @@ bool TMainForm::insideGlyph(const TGridCell &Cell) const
 
 TGridCell TMainForm::cellAt(int Col, int Row) const
 {
-    const QRect rect = cellRect({Col, Row, clBlack}, Grid);
+    const QRect rect = GridCellRect(Col, Row, Grid);
     return {Col, Row, fromQRgb(WorkImage->Canvas().pixel(rect.topLeft()))};
 }
 
@@ -102,7 +112,7 @@ void TMainForm::paintStrokeCell(const TGridCell &Cell, std::uint8_t Value)
     DrawGridCell(WorkImage->Canvas(), Cell, Grid,
                  Value == GlyphPixelOn ? Grid.OnColor : Grid.OffColor);
     Document->setStrokeDot(Cell.Col, Cell.Row, Value);
-    WorkImage->repaint(cellRect(Cell, Grid));
+    WorkImage->repaint(GridCellRect(Cell.Col, Cell.Row, Grid));
 }
 
 void TMainForm::applyToGlyph(const QString &StepName, void (*Operation)(TGlyph, int, int))

@@ -118,14 +118,18 @@ void DrawGlyph(QImage &Canvas, const TGridMetrics &Grid, const std::uint8_t *Gly
     copyToCanvas(Canvas, bitmap);
 }
 
+QRect GridCellRect(int Col, int Row, const TGridMetrics &Grid)
+{
+    return QRect(Col * Grid.LineWidth + (Col - 1) * Grid.CellWidth,
+                 Row * Grid.LineWidth + (Row - 1) * Grid.CellHeight, Grid.CellWidth,
+                 Grid.CellHeight);
+}
+
 void FillGridCell(QPainter &Canvas, int Col, int Row, const TGridMetrics &Grid, TColor Color)
 {
-    const int x1 = Col * Grid.LineWidth + (Col - 1) * Grid.CellWidth;
-    const int y1 = Row * Grid.LineWidth + (Row - 1) * Grid.CellHeight;
-    const int x2 = Col * (Grid.LineWidth + Grid.CellWidth);
-    const int y2 = Row * (Grid.LineWidth + Grid.CellHeight);
-    if (x2 > x1 && y2 > y1)
-        Canvas.fillRect(x1, y1, x2 - x1, y2 - y1, toQColor(Color));
+    const QRect cell = GridCellRect(Col, Row, Grid);
+    if (!cell.isEmpty())
+        Canvas.fillRect(cell, toQColor(Color));
 }
 
 void DrawGridCell(QImage &Canvas, const TGridCell &Cell, const TGridMetrics &Grid, TColor Color)

@@ -57,6 +57,8 @@ void DrawGlyph(QImage &Canvas, const TGridMetrics &Grid, const std::uint8_t *Gly
 // Paints one cell straight onto the canvas; a cell beyond the last column
 // or row paints nothing.
 void DrawGridCell(QImage &Canvas, const TGridCell &Cell, const TGridMetrics &Grid, TColor Color);
+// The pixels inside cell (Col, Row), lines excluded.
+QRect GridCellRect(int Col, int Row, const TGridMetrics &Grid);
 // Fills the inside of cell (Col, Row) without checking the position.
 void FillGridCell(QPainter &Canvas, int Col, int Row, const TGridMetrics &Grid, TColor Color);
 

@@ -1,5 +1,6 @@
 #include "GlyphSet.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -10,6 +11,13 @@ constexpr std::size_t defaultMemoryLimit = std::size_t(1) << 30;
 std::size_t memoryLimit = defaultMemoryLimit;
 
 std::size_t glyphBytes(int Width, int Height) { return std::size_t(Width) * std::size_t(Height); }
+
+void transposeSquare(TGlyph Glyph, int Side)
+{
+    for (int row = 0; row < Side; ++row)
+        for (int col = row + 1; col < Side; ++col)
+            std::swap(Glyph[std::size_t(row) * Side + col], Glyph[std::size_t(col) * Side + row]);
+}
 
 } // namespace
 
@@ -52,6 +60,43 @@ void InvertGlyph(TGlyph Glyph, int Width, int Height)
         else if (Glyph[i] == GlyphPixelOff)
             Glyph[i] = GlyphPixelOn;
     }
+}
+
+void FlipGlyphHorizontal(TGlyph Glyph, int Width, int Height)
+{
+    for (int row = 0; row < Height; ++row) {
+        std::uint8_t *line = Glyph + std::size_t(row) * Width;
+        std::reverse(line, line + Width);
+    }
+}
+
+void FlipGlyphVertical(TGlyph Glyph, int Width, int Height)
+{
+    for (int top = 0, bottom = Height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(Glyph + std::size_t(top) * Width, Glyph + std::size_t(top + 1) * Width,
+                         Glyph + std::size_t(bottom) * Width);
+}
+
+void RotateGlyph180(TGlyph Glyph, int Width, int Height)
+{
+    std::reverse(Glyph, Glyph + glyphBytes(Width, Height));
+}
+
+// A quarter turn is a transpose followed by a flip.
+void RotateGlyphLeft(TGlyph Glyph, int Width, int Height)
+{
+    if (Width != Height)
+        return;
+    transposeSquare(Glyph, Width);
+    FlipGlyphVertical(Glyph, Width, Height);
+}
+
+void RotateGlyphRight(TGlyph Glyph, int Width, int Height)
+{
+    if (Width != Height)
+        return;
+    transposeSquare(Glyph, Width);
+    FlipGlyphHorizontal(Glyph, Width, Height);
 }
 
 void FillGlyph(TGlyph Glyph, int Width, int Height)

@@ -51,6 +51,14 @@ void ShiftGlyphLeft(TGlyph Glyph, int Width, int Height);
 void ShiftGlyphDown(TGlyph Glyph, int Width, int Height);
 void ShiftGlyphUp(TGlyph Glyph, int Width, int Height);
 void InvertGlyph(TGlyph Glyph, int Width, int Height);
+// Mirror images: left and right swapped, or top and bottom.
+void FlipGlyphHorizontal(TGlyph Glyph, int Width, int Height);
+void FlipGlyphVertical(TGlyph Glyph, int Width, int Height);
+void RotateGlyph180(TGlyph Glyph, int Width, int Height);
+// Quarter turns keep the glyph's size, so they need a square glyph: any
+// other leaves it as it is.
+void RotateGlyphLeft(TGlyph Glyph, int Width, int Height);
+void RotateGlyphRight(TGlyph Glyph, int Width, int Height);
 void FillGlyph(TGlyph Glyph, int Width, int Height);
 void ClearGlyph(TGlyph Glyph, int Width, int Height);
 void CopyGlyph(const std::uint8_t *Source, TGlyph Destination, int Width, int Height);

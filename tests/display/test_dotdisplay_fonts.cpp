@@ -280,3 +280,26 @@ TEST_F(DotDisplayFonts, AHeaderPromisingMoreThanTheFileHoldsTakesNoMemory)
     EXPECT_EQ(display.DotMatrix(), mat7x9);
     EXPECT_EQ(display.MatrixWidth(), 7);
 }
+
+TEST_F(DotDisplayFonts, AFontFromMemoryIsCopiedAndAFileTakesOverAgain)
+{
+    const QString file = fontFile("file.fnt", fontBytes(4, 4, 0, 255));
+    display.setFilename(file);
+    TFont font{3, 2, 65, 90, {}};
+    ASSERT_TRUE(AllocGlyphSet(font.Glyphs, 3, 2));
+    SetGlyphPixel(font.Glyphs[66], 2, 1, 3, GlyphPixelOn);
+    display.setCustomFont(font);
+    SetGlyphPixel(font.Glyphs[66], 3, 2, 3, GlyphPixelOn); // not seen: the display holds a copy
+    EXPECT_EQ(display.DotMatrix(), CustomFont);
+    EXPECT_EQ(display.filename(), QString());
+    display.renderImage();
+    EXPECT_EQ(display.MatrixWidth(), 3);
+    EXPECT_EQ(display.FirstChar(), 65);
+    EXPECT_EQ(display.LastChar(), 90);
+    EXPECT_EQ(display.litDots(66), Dots({0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(display.litDots(32), Dots(6, 0)); // the range's first code
+
+    display.setFilename(file);
+    EXPECT_EQ(display.MatrixWidth(), 4);
+    EXPECT_EQ(display.litDots(66), markedGlyph(4, 4, 66));
+}

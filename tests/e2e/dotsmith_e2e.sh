@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Dotsmith as a newcomer meets it, under Xvfb with the real pointer and
 # keyboard (xdotool): start, make a font, draw dots with mouse clicks and a
-# drag, save it, step through characters and open the file again. Read back
-# through window names, screen pixels and the saved file's bytes.
+# drag, save it, step through characters, open the file again and draw a
+# line with the Line tool. Read back through window names, screen pixels
+# (the grid's and the glyph table's) and the saved file's bytes.
 # Usage: dotsmith_e2e.sh <dotsmith binary>
 set -euo pipefail
 
@@ -93,6 +94,43 @@ for c in "1 1" "3 4" "2 7"; do
     eventually cell_is "$1" "$2" "$lit" || fail "cell $c not lit after Open"
 done
 cell_is 5 7 "$unlit" || fail "cell 5 7 lit after Open"
+
+# The Line tool (Edit, Line) on the next character (Page Down): the line
+# shows while the button is held and goes into the glyph on release.
+keys_to "$main" alt+e l Page_Down
+eventually shows_mark || fail "Page Down did not show character 33"
+# The glyph table frames the current character and draws its lit dots black
+# at one pixel a dot (the dock is on the right half): the black pixels
+# inside the frame, from its top left.
+table_dots() {
+    import -window root -crop "$((mainW / 2))x${mainH}+$((mainX + mainW / 2))+${mainY}" -depth 8 txt:- |
+        awk -F'[,:]' '/#2060E0/ { if (!f++) { l = r = $1; t = b = $2 }
+                                  if ($1 < l) l = $1; if ($1 > r) r = $1
+                                  if ($2 < t) t = $2; if ($2 > b) b = $2 }
+                      /#000000/ { x[n] = $1; y[n++] = $2 }
+                      END { for (i = 0; i < n; i++)
+                                if (x[i] > l && x[i] < r && y[i] > t && y[i] < b) print x[i], y[i] }' |
+        sort -n -k2,2 -k1,1 |
+        awk 'NR == 1 { x0 = $1; y0 = $2 } { if ($1 < x0) x0 = $1; p[NR] = $0 }
+             END { for (i = 1; i <= NR; i++) { split(p[i], q, " "); printf "%d %d;", q[1] - x0, q[2] - y0 } }'
+}
+table_shows() { [ "$(table_dots)" = "$1" ]; }
+eventually table_shows "" || fail "the table's cell of 33 is not empty: $(table_dots)"
+xdotool mousemove "$(cellX 1)" "$(cellY 1)" mousedown 1
+xdotool mousemove "$(cellX 3)" "$(cellY 2)"
+xdotool mousemove "$(cellX 5)" "$(cellY 4)"
+eventually cell_is 3 3 "$lit" || fail "no line shown while the button is held"
+table_shows "" || fail "the glyph changed before the release: $(table_dots)"
+xdotool mouseup 1
+for c in "1 1" "2 2" "3 3" "4 3" "5 4"; do
+    set -- $c
+    eventually cell_is "$1" "$2" "$lit" || fail "line cell $c not lit"
+done
+for c in "2 1" "1 2" "4 4" "5 3"; do
+    set -- $c
+    cell_is "$1" "$2" "$unlit" || fail "cell $c beside the line is lit"
+done
+eventually table_shows "0 0;1 1;2 2;3 2;4 3;" || fail "the table's cell shows: $(table_dots)"
 
 kill "$app"
 wait "$app" 2>/dev/null || true

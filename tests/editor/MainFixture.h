@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <vector>
 
@@ -37,6 +38,27 @@ protected:
         const TGridMetrics &g = main->Grid;
         return QPoint((col - 1) * (g.CellWidth + g.LineWidth) + g.LineWidth + g.CellWidth / 2,
                       (row - 1) * (g.CellHeight + g.LineWidth) + g.LineWidth + g.CellHeight / 2);
+    }
+
+    void press(int col, int row, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(main->WorkImage, button, {}, cellCentre(col, row));
+    }
+    void moveTo(const QPoint &p) { QTest::mouseMove(main->WorkImage, p); }
+    void moveTo(int col, int row) { moveTo(cellCentre(col, row)); }
+    void release(Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseRelease(main->WorkImage, button, {}, QPoint(1, 1));
+    }
+    void setLit(const std::vector<std::pair<int, int>> &dots)
+    {
+        const int width = main->Document->FontWidth();
+        const int height = main->Document->FontHeight();
+        main->Document->editGlyph(main->CurrentChar, QStringLiteral("Set"), [&](TGlyph glyph) {
+            ClearGlyph(glyph, width, height);
+            for (const auto &[col, row] : dots)
+                SetGlyphPixel(glyph, col, row, width, GlyphPixelOn);
+        });
     }
 
     TColor shownColour(int col, int row) const

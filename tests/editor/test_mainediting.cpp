@@ -21,30 +21,10 @@ protected:
         ASSERT_TRUE(main->Document->FontLoaded());
     }
 
-    void press(int col, int row, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mousePress(main->WorkImage, button, {}, cellCentre(col, row));
-    }
-    void moveTo(const QPoint &p) { QTest::mouseMove(main->WorkImage, p); }
-    void moveTo(int col, int row) { moveTo(cellCentre(col, row)); }
-    void release(Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mouseRelease(main->WorkImage, button, {}, QPoint(1, 1));
-    }
     // A point on the vertical line between columns col and col + 1.
     QPoint onLineAfter(int col, int row) const
     {
         return QPoint(col * (main->Grid.CellWidth + 1), cellCentre(col, row).y());
-    }
-    void setLit(const Dots &dots)
-    {
-        const int width = main->Document->FontWidth();
-        const int height = main->Document->FontHeight();
-        main->Document->editGlyph(main->CurrentChar, QStringLiteral("Set"), [&](TGlyph glyph) {
-            ClearGlyph(glyph, width, height);
-            for (const auto &[col, row] : dots)
-                SetGlyphPixel(glyph, col, row, width, GlyphPixelOn);
-        });
     }
 };
 

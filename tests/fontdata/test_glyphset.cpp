@@ -138,3 +138,66 @@ TEST(GlyphSet, SetBeyondTheMemoryLimitIsRefusedWithoutAllocating)
     EXPECT_FALSE(AllocGlyphSet(set, 60000, 60000));
     EXPECT_EQ(set[0], nullptr);
 }
+
+namespace {
+
+// A glyph drawn as text, one string a row: '#' lit, '.' unlit.
+Bytes picture(std::initializer_list<const char *> rows)
+{
+    Bytes g;
+    for (const char *row : rows)
+        for (const char *c = row; *c; ++c)
+            g.push_back(*c == '#' ? GlyphPixelOn : GlyphPixelOff);
+    return g;
+}
+
+} // namespace
+
+TEST(GlyphSet, FlipsAndTurnsMoveEveryDotOfAnAsymmetricGlyph)
+{
+    using Operation = void (*)(TGlyph, int, int);
+    struct Case {
+        const char *name;
+        Operation operation;
+        int width, height;
+        Bytes before, after;
+    };
+    // An L with a dot beside its foot: no flip or turn maps it onto itself.
+    const Bytes square = picture({"#..", "#..", "##."});
+    const Bytes wide = picture({"##.", "#.."});
+    const Case cases[] = {
+        {"flip horizontal", FlipGlyphHorizontal, 3, 3, square, picture({"..#", "..#", ".##"})},
+        {"flip vertical", FlipGlyphVertical, 3, 3, square, picture({"##.", "#..", "#.."})},
+        {"rotate 180", RotateGlyph180, 3, 3, square, picture({".##", "..#", "..#"})},
+        {"rotate left", RotateGlyphLeft, 3, 3, square, picture({"...", "..#", "###"})},
+        {"rotate right", RotateGlyphRight, 3, 3, square, picture({"###", "#..", "..."})},
+        {"flip horizontal, not square", FlipGlyphHorizontal, 3, 2, wide, picture({".##", "..#"})},
+        {"flip vertical, not square", FlipGlyphVertical, 3, 2, wide, picture({"#..", "##."})},
+        {"rotate 180, not square", RotateGlyph180, 3, 2, wide, picture({"..#", ".##"})},
+        {"rotate left, not square", RotateGlyphLeft, 3, 2, wide, wide},
+        {"rotate right, not square", RotateGlyphRight, 3, 2, wide, wide},
+        {"one dot", RotateGlyphLeft, 1, 1, picture({"#"}), picture({"#"})},
+    };
+    for (const Case &c : cases) {
+        Bytes g = c.before;
+        c.operation(g.data(), c.width, c.height);
+        EXPECT_EQ(g, c.after) << c.name;
+    }
+}
+
+TEST(GlyphSet, FourQuarterTurnsOfALargeGlyphGiveItBack)
+{
+    Bytes g(50 * 50);
+    for (std::size_t i = 0; i < g.size(); ++i)
+        g[i] = std::uint8_t(i * 7 % 5); // foreign bytes travel with their dot
+    const Bytes before = g;
+    RotateGlyphRight(g.data(), 50, 50);
+    EXPECT_NE(g, before);
+    RotateGlyphRight(g.data(), 50, 50);
+    Bytes half = before;
+    RotateGlyph180(half.data(), 50, 50);
+    EXPECT_EQ(g, half);
+    RotateGlyphLeft(g.data(), 50, 50);
+    RotateGlyphLeft(g.data(), 50, 50);
+    EXPECT_EQ(g, before);
+}

@@ -1,0 +1,68 @@
+#include "FontDocument.h"
+#include "GlyphTable.h"
+#include "RatioMain.h"
+
+#include <QApplication>
+#include <QPainter>
+
+// The glyph table's work after one edit of a 50 x 50 font (the changed
+// cell drawn again and painted) against one fill of the table's image.
+namespace {
+
+struct TableFixture {
+    TFontDocument document;
+    TGlyphTable table{&document};
+    QImage screen;
+
+    TableFixture()
+    {
+        TFont font{50, 50, 0, 255, {}};
+        AllocGlyphSet(font.Glyphs, 50, 50);
+        for (int code = 0; code < 256; ++code)
+            for (int i = 0; i < 2500; ++i)
+                font.Glyphs[std::size_t(code)][i] = std::uint8_t((code + i / 50 + i % 50) % 2);
+        document.load(std::move(font), QStringLiteral("bench.fnt"), QStringLiteral("bench"));
+        table.resize(table.sizeHint());
+        table.redrawAll();
+        screen = QImage(table.size(), QImage::Format_RGB32);
+    }
+};
+
+TableFixture &fixture()
+{
+    static TableFixture f;
+    return f;
+}
+
+void RepaintAfterEdit(benchmark::State &state)
+{
+    TableFixture &f = fixture();
+    constexpr int code = 65;
+    const QRegion cell(f.table.cellRect(code));
+    for (auto _ : state) {
+        f.table.redrawCell(code);
+        f.table.render(&f.screen, cell.boundingRect().topLeft(), cell);
+    }
+}
+
+void RepaintAfterEdit_Baseline(benchmark::State &state)
+{
+    TableFixture &f = fixture();
+    QImage image = f.table.image();
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+} // namespace
+
+BENCHMARK(RepaintAfterEdit);
+BENCHMARK(RepaintAfterEdit_Baseline);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return runBenchmarksWithRatios(argc, argv);
+}

@@ -1,0 +1,50 @@
+#include "Main.h"
+
+#include "GlyphTable.h"
+#include "SampleText.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QMenu>
+
+void TMainForm::createDocks()
+{
+    GlyphTable = new TGlyphTable(Document);
+    GlyphTableDock = new QDockWidget(QStringLiteral("Glyph Table"), this);
+    GlyphTableDock->setObjectName(QStringLiteral("GlyphTable"));
+    GlyphTableDock->setWidget(GlyphTable);
+    addDockWidget(Qt::RightDockWidgetArea, GlyphTableDock);
+    connect(GlyphTable, &TGlyphTable::codeChosen, this, [this](int code) {
+        endStroke();
+        makeCurrent(code);
+    });
+    connect(Document, &TFontDocument::glyphChanged, GlyphTable, &TGlyphTable::redrawCell);
+    connect(Document, &TFontDocument::fontReplaced, GlyphTable, &TGlyphTable::redrawAll);
+    connect(this, &TMainForm::currentCharChanged, GlyphTable, &TGlyphTable::setCurrentCode);
+
+    SampleText = new TSampleText(Document);
+    SampleTextDock = new QDockWidget(QStringLiteral("Sample Text"), this);
+    SampleTextDock->setObjectName(QStringLiteral("SampleText"));
+    SampleTextDock->setWidget(SampleText);
+    addDockWidget(Qt::BottomDockWidgetArea, SampleTextDock);
+    connect(Document, &TFontDocument::glyphChanged, SampleText, &TSampleText::showFont);
+    connect(Document, &TFontDocument::fontReplaced, SampleText, &TSampleText::showFont);
+
+    Edit1->addSeparator();
+    GlyphTable1 = GlyphTableDock->toggleViewAction();
+    SampleText1 = SampleTextDock->toggleViewAction();
+    Edit1->addAction(GlyphTable1);
+    Edit1->addAction(SampleText1);
+    // The sample text takes height from the grid: it shows when asked for.
+    rememberVisibility(GlyphTableDock, QStringLiteral("GlyphTableVisible"), true);
+    rememberVisibility(SampleTextDock, QStringLiteral("SampleTextVisible"), false);
+}
+
+void TMainForm::rememberVisibility(QDockWidget *dock, const QString &valueName, bool defaultVisible)
+{
+    dock->setVisible(ReadDockVisible(valueName, defaultVisible));
+    // Only the user's choice is stored: the window's own closing hides no
+    // dock.
+    connect(dock->toggleViewAction(), &QAction::toggled, this,
+            [valueName](bool visible) { WriteDockVisible(valueName, visible); });
+}
