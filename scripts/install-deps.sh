@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need.
+# Installs the Debian packages that building, running and testing need;
+# with --fuzz also what the fuzz programs need (scripts/fuzz.sh).
 # Quick when everything is already there.
 set -euo pipefail
 
@@ -10,6 +11,9 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick
     fp-compiler
 )
+if [ "${1:-}" = "--fuzz" ]; then
+    packages+=(clang-14 libfuzzer-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
