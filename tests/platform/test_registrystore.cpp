@@ -38,11 +38,11 @@ int exitCode(pid_t pid)
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-TEST_F(RegistryStoreTest, TwoProcessesWritingAtOnceLoseNothing)
+TEST_F(RegistryStoreTest, FourProcessesWritingAtOnceLoseNothing)
 {
-    pid_t children[2];
-    const char *prefixes[2] = {"First", "Second"};
-    for (int c = 0; c < 2; ++c) {
+    pid_t children[4];
+    const char *prefixes[4] = {"First", "Second", "Third", "Fourth"};
+    for (int c = 0; c < 4; ++c) {
         children[c] = fork();
         ASSERT_GE(children[c], 0);
         if (children[c] == 0)
