@@ -15,7 +15,7 @@ const qint64 fileSize = 16 + 256 * side * side;
 
 struct Fixture {
     QTemporaryDir dir;
-    TGlyphSet glyphs;
+    TFont font;
     QString fontName = dir.filePath("font.fnt");
     QString rawName = dir.filePath("raw.bin");
     QByteArray raw = QByteArray(fileSize, '\1');
@@ -27,8 +27,10 @@ struct Fixture {
         // loads a font once never repeats, and the figures measure that.
         mallopt(M_TRIM_THRESHOLD, 256 << 20);
         mallopt(M_MMAP_THRESHOLD, 256 << 20);
-        AllocGlyphSet(glyphs, side, side);
-        WriteFontFile(fontName, glyphs, side, side, 0, 255);
+        font.Width = side;
+        font.Height = side;
+        AllocGlyphSet(font.Glyphs, side, side);
+        WriteFontFile(fontName, font);
     }
 };
 
@@ -42,7 +44,7 @@ void WriteFont(benchmark::State &state)
 {
     Fixture &f = fixture();
     for (auto _ : state)
-        WriteFontFile(f.fontName, f.glyphs, side, side, 0, 255);
+        WriteFontFile(f.fontName, f.font);
 }
 
 void WriteFont_Baseline(benchmark::State &state)
@@ -59,9 +61,8 @@ void ReadFont(benchmark::State &state)
 {
     Fixture &f = fixture();
     for (auto _ : state) {
-        TGlyphSet set;
-        int w, h, first, last;
-        benchmark::DoNotOptimize(ReadFontFile(f.fontName, set, w, h, first, last));
+        TFont font;
+        benchmark::DoNotOptimize(ReadFontFile(f.fontName, font));
     }
 }
 
@@ -82,14 +83,14 @@ void WriteSource(benchmark::State &state)
     Fixture &f = fixture();
     const QString name = f.dir.filePath("font.pas");
     for (auto _ : state)
-        WriteFontSource(name, f.glyphs, side, side, 0, 255, "Font", "CharFont", nullptr);
+        WriteFontSource(name, f.font.Glyphs, side, side, 0, 255, "Font", "CharFont", nullptr);
 }
 
 void WriteSource_Baseline(benchmark::State &state)
 {
     Fixture &f = fixture();
     const std::string text =
-        FontSourceText(f.glyphs, side, side, 0, 255, "Font", "CharFont", nullptr);
+        FontSourceText(f.font.Glyphs, side, side, 0, 255, "Font", "CharFont", nullptr);
     const QByteArray bytes(text.data(), qsizetype(text.size()));
     for (auto _ : state) {
         QFile file(f.dir.filePath("raw.pas"));
