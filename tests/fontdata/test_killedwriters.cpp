@@ -1,7 +1,7 @@
 #include "Errors.h"
+#include "FontFile.h"
 #include "Registry.h"
 #include "RegistryStore.h"
-#include "SafeWrite.h"
 #include "TempRegistry.h"
 
 #include <QDir>
@@ -50,42 +50,48 @@ protected:
     }
 };
 
-// Two font-sized contents that differ in every block.
-QByteArray fontBytes(char fill)
+// A 32 x 32 font, every glyph lit or every glyph unlit.
+TFont filledFont(bool lit)
 {
-    QByteArray bytes(16 + 256 * 32 * 32, fill);
-    bytes.replace(0, 16, QByteArray("\x20\0\0\0\x20\0\0\0\0\0\0\0\xff\0\0\0", 16));
-    return bytes;
+    TFont font;
+    font.Width = font.Height = 32;
+    EXPECT_TRUE(AllocGlyphSet(font.Glyphs, font.Width, font.Height));
+    if (lit)
+        for (TGlyph glyph : font.Glyphs)
+            FillGlyph(glyph, font.Width, font.Height);
+    return font;
 }
 
 TEST_F(KilledWritersTest, KilledFontSaveLeavesTheOldOrTheNewFile)
 {
+    const TFont versions[] = {filledFont(false), filledFont(true)};
+    QByteArray versionBytes[2];
+    for (int v = 0; v < 2; ++v) {
+        ASSERT_TRUE(WriteFontFile(path("version"), versions[v]));
+        versionBytes[v] = fileBytes(path("version"));
+        QFile::remove(path("version"));
+    }
     const QString target = path("font.fnt");
-    const QByteArray versions[] = {fontBytes('\0'), fontBytes('\1')};
-    auto save = [&](const QByteArray &bytes) {
-        const QByteArrayView pieces[] = {QByteArrayView(bytes).first(16),
-                                         QByteArrayView(bytes).sliced(16)};
-        return writeFileSafely(target, pieces);
-    };
-    ASSERT_TRUE(save(versions[0]));
-    killRepeatedly([&](int round) { save(versions[round % 2]); },
+    ASSERT_TRUE(WriteFontFile(target, versions[0]));
+    killRepeatedly([&](int round) { WriteFontFile(target, versions[round % 2]); },
                    [&] {
                        const QByteArray now = fileBytes(target);
-                       EXPECT_TRUE(now == versions[0] || now == versions[1])
+                       EXPECT_TRUE(now == versionBytes[0] || now == versionBytes[1])
                            << "a file of " << now.size() << " bytes";
+                       TFont read;
+                       EXPECT_TRUE(ReadFontFile(target, read).ok());
                    });
-    EXPECT_TRUE(save(versions[1]));
-    EXPECT_EQ(fileBytes(target), versions[1]);
+    EXPECT_TRUE(WriteFontFile(target, versions[1]));
+    EXPECT_EQ(fileBytes(target), versionBytes[1]);
 
     // What the killed saves left goes with the first save a minute later.
-    const QStringList left = QDir(dir()).entryList(QDir::Files | QDir::Hidden);
-    for (const QString &name : left) {
+    for (const QString &name : QDir(dir()).entryList(QDir::Files | QDir::Hidden)) {
         QFile file(path(name));
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         file.setFileTime(QDateTime::currentDateTime().addSecs(-120),
                          QFileDevice::FileModificationTime);
     }
-    EXPECT_TRUE(save(versions[0]));
+    EXPECT_TRUE(WriteFontFile(target, versions[0]));
     EXPECT_EQ(QDir(dir()).entryList(QDir::Files | QDir::Hidden), QStringList{"font.fnt"});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstddef>
 #include <cstdint>
 
@@ -11,6 +12,12 @@ using TFuzzHarness = void (*)(const std::uint8_t *data, std::size_t size);
 void fuzzHiveText(const std::uint8_t *data, std::size_t size);
 void fuzzBitmap(const std::uint8_t *data, std::size_t size);
 void fuzzFormatText(const std::uint8_t *data, std::size_t size);
+void fuzzFontFile(const std::uint8_t *data, std::size_t size);
+void fuzzDisplayFont(const std::uint8_t *data, std::size_t size);
 
 // Aborts with the broken promise on the error output.
 void fuzzCheck(bool holds, const char *promise);
+// A file of that name in a temporary folder of this process.
+QString fuzzFilePath(const QString &name);
+// The bytes as the file the readers take by name; the same file each time.
+QString writeFuzzInput(const std::uint8_t *data, std::size_t size);

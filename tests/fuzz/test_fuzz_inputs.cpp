@@ -13,6 +13,8 @@ const struct {
     {"hive_text", fuzzHiveText},
     {"bitmap", fuzzBitmap},
     {"format_text", fuzzFormatText},
+    {"font_file", fuzzFontFile},
+    {"display_font", fuzzDisplayFont},
 };
 
 QStringList inputFiles(const QString &folder)
