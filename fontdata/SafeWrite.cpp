@@ -31,8 +31,7 @@ void removeLeftoverTemporaries(const QString &target)
     const QFileInfoList entries =
         folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
-        if (!leftoverName.match(entry.fileName()).hasMatch() ||
-            entry.lastModified() > oldest)
+        if (!leftoverName.match(entry.fileName()).hasMatch() || entry.lastModified() > oldest)
             continue;
         const QByteArray name = QFile::encodeName(entry.absoluteFilePath());
         const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);

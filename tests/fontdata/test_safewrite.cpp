@@ -97,8 +97,8 @@ TEST_F(SafeWriteTest, FileInAFolderThatMayNotBeWrittenIsWrittenInPlaceWhenWritab
     const QString protectedFile = folder + "/protected.fnt";
     writeFile(writable, "old");
     writeFile(protectedFile, "old");
-    const auto readExec = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    const auto readExec = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                          QFile::ReadOther | QFile::ExeOther;
     QFile::setPermissions(dir(), readExec | QFile::WriteOwner);
     QFile::setPermissions(writable, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
                                         QFile::WriteOther);

@@ -232,7 +232,8 @@ TEST_F(RegistryTest, NameWithALoneSurrogateIsRefusedAndTextWithOneKept)
     // The file has no form for such a name: it would come back as another one.
     expectRegistryError([&] { reg.WriteInteger("a" + lone, 1); },
                         "Failed to set data for 'a" + lone + "'");
-    expectRegistryError([&] { reg.WriteInteger(lone, 1); }, "Failed to set data for '" + lone + "'");
+    expectRegistryError([&] { reg.WriteInteger(lone, 1); },
+                        "Failed to set data for '" + lone + "'");
     EXPECT_FALSE(reg.OpenKey(lone, true));
     EXPECT_FALSE(reg.OpenKey("\\Texts\\" + lone + "x", true));
     EXPECT_EQ(reg.CurrentPath(), "Texts");
