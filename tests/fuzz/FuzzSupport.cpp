@@ -1,5 +1,6 @@
 #include "FuzzTargets.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -16,7 +17,11 @@ void fuzzCheck(bool holds, const char *promise)
 QString fuzzFilePath(const QString &name)
 {
     // A folder of our own: the writers look at the files beside their target.
-    static QTemporaryDir folder;
+    // In memory where the machine has it: a file system on disk flushes each
+    // rewritten file and slows the runs down tenfold.
+    static QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists()
+                                    ? QStringLiteral("/dev/shm/dotsmith-fuzz-XXXXXX")
+                                    : QDir::tempPath() + QStringLiteral("/dotsmith-fuzz-XXXXXX"));
     fuzzCheck(folder.isValid(), "a folder for the input files");
     return folder.filePath(name);
 }
