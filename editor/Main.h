@@ -74,6 +74,7 @@ public:
     QAction *Save1;
     QAction *SaveAs1;
     QAction *SaveasSource1;
+    QAction *Export1;
     QAction *Exit1;
     QMenu *Edit1;
     QAction *Undo1;
@@ -149,6 +150,7 @@ public:
     void SaveBtnClick() { Save1Click(); }
     void SaveAs1Click();
     void SaveasSource1Click();
+    void Export1Click();
     void Preferences1Click();
     // Preferences confirmed with OK.
     void applySettings(const TEditorSettings &settings);

@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick
     fp-compiler
+    gcc xfonts-utils bdf2psf
 )
 if [ "${1:-}" = "--fuzz" ]; then
     packages+=(clang-14 libfuzzer-14-dev)
