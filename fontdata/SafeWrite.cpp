@@ -3,10 +3,52 @@
 #include "Errors.h"
 #include "VectoredIo.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <vector>
 
-TSafeFile::TSafeFile(const QString &FileName) : FFile(FileName) {}
+namespace {
+
+// A writer takes milliseconds; a temporary this old was left by one that died.
+constexpr qint64 LeftoverAgeSeconds = 60;
+
+// Removes the temporaries that writers of this file left when they were
+// killed: QSaveFile names them after the target with a dot and six letters
+// or digits. A live writer holds a file lock on its temporary, so it keeps it.
+void removeLeftoverTemporaries(const QString &target)
+{
+    const QFileInfo targetInfo(target);
+    const QRegularExpression leftoverName(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
+            .arg(QRegularExpression::escape(targetInfo.fileName())));
+    const QDateTime oldest = QDateTime::currentDateTime().addSecs(-LeftoverAgeSeconds);
+    const QDir folder = targetInfo.absoluteDir();
+    const QFileInfoList entries =
+        folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (!leftoverName.match(entry.fileName()).hasMatch() || entry.lastModified() > oldest)
+            continue;
+        const QByteArray name = QFile::encodeName(entry.absoluteFilePath());
+        const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(name.constData());
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+TSafeFile::TSafeFile(const QString &FileName) : FFile(FileName)
+{
+    FFile.setDirectWriteFallback(true);
+}
 
 bool TSafeFile::open()
 {
@@ -14,7 +56,11 @@ bool TSafeFile::open()
     const QFileInfo target(FFile.fileName());
     if (target.exists() && (!target.isFile() || !target.isWritable()))
         return false;
-    return FFile.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (!FFile.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    // Marks the temporary as a live writer's for removeLeftoverTemporaries().
+    ::flock(FFile.handle(), LOCK_EX | LOCK_NB);
+    return true;
 }
 
 bool TSafeFile::writeAll(std::span<const QByteArrayView> pieces)
@@ -35,6 +81,7 @@ void TSafeFile::writeAndCommit(std::span<const QByteArrayView> pieces)
         FFile.cancelWriting();
         throw EInOutError::diskFull();
     }
+    removeLeftoverTemporaries(FFile.fileName());
 }
 
 bool writeFileSafely(const QString &FileName, std::span<const QByteArrayView> pieces)

@@ -7,7 +7,9 @@
 
 // A file written to a temporary beside its target, which replaces the
 // target only once everything is written: a failed write never destroys
-// the previous file of that name.
+// the previous file of that name. A writable file in a folder that may not
+// be written is written in place instead, as the only way to save it.
+// A successful write removes the temporaries killed writers left behind.
 class TSafeFile {
 public:
     explicit TSafeFile(const QString &FileName);

@@ -4,9 +4,12 @@
 
 namespace {
 
-bool hasLineBreak(const QString &name)
+// The hive file cannot hold a line break in a name, and a lone surrogate has
+// no UTF-8 form: it would come back as another name.
+bool isStorableName(const QString &name)
 {
-    return name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r'));
+    return name.isValidUtf16() && !name.contains(QLatin1Char('\n')) &&
+           !name.contains(QLatin1Char('\r'));
 }
 
 } // namespace
@@ -69,13 +72,13 @@ bool isValidKeyPath(const QStringList &names)
     if (names.size() > MaxKeyDepth)
         return false;
     return std::all_of(names.begin(), names.end(), [](const QString &name) {
-        return name.size() <= MaxKeyNameLength && !hasLineBreak(name);
+        return name.size() <= MaxKeyNameLength && isStorableName(name);
     });
 }
 
 bool isValidValueName(const QString &name)
 {
-    return name.size() <= MaxValueNameLength && !hasLineBreak(name);
+    return name.size() <= MaxValueNameLength && isStorableName(name);
 }
 
 QByteArray encodeRegString(const QString &text)

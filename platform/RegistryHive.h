@@ -59,7 +59,7 @@ private:
 // doubled backslash) name no key.
 QStringList splitKeyPath(const QString &path);
 // Whether the names can be stored as keys: not too long, not too deep, and
-// no line breaks, which the hive file cannot hold in a section name.
+// text the hive file can hold (no line breaks, no lone surrogates).
 bool isValidKeyPath(const QStringList &names);
 bool isValidValueName(const QString &name);
 

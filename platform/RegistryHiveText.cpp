@@ -23,12 +23,13 @@ QString quoted(const QString &text)
     return out + QLatin1Char('"');
 }
 
-// A string value that the quoted form reproduces exactly.
+// A string value that the quoted form reproduces exactly; a lone surrogate
+// has no UTF-8 form, so such a text is kept as hex.
 bool isPlainString(const QByteArray &data)
 {
     const QString text = decodeRegString(data);
-    return encodeRegString(text) == data && !text.contains(QLatin1Char('\n')) &&
-           !text.contains(QLatin1Char('\r'));
+    return encodeRegString(text) == data && text.isValidUtf16() &&
+           !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'));
 }
 
 void appendHexData(QString &line, QString &out, const QByteArray &data)
@@ -63,16 +64,24 @@ void appendValue(QString &out, const RegistryValue &value)
     out += line + QLatin1Char('\n');
 }
 
-void appendKey(QString &out, const RegistryKey &key, const QString &path, bool isRoot)
+// A key gets a section of its own only for its values or when no subkey's
+// section names it: repeating the full path of every key above a deep one
+// made the file grow with the square of the depth.
+void appendKey(QString &out, const RegistryKey &key, QString &path, bool isRoot)
 {
-    if (!isRoot || !key.values().empty()) {
+    const bool namedBelow = isRoot || !key.subkeys().empty();
+    if (!key.values().empty() || !namedBelow) {
         out += QLatin1Char('[') + path + QStringLiteral("]\n");
         for (const RegistryValue &value : key.values())
             appendValue(out, value);
         out += QLatin1Char('\n');
     }
-    for (const RegistryKey &subkey : key.subkeys())
-        appendKey(out, subkey, path + QLatin1Char('\\') + subkey.name(), false);
+    const qsizetype pathLength = path.size();
+    for (const RegistryKey &subkey : key.subkeys()) {
+        path += QLatin1Char('\\') + subkey.name();
+        appendKey(out, subkey, path, false);
+        path.truncate(pathLength);
+    }
 }
 
 std::optional<QString> decodeText(const QByteArray &bytes)
@@ -296,6 +305,7 @@ bool RegistryHive::parse(const QByteArray &text, RegistryHive &hive, QString &er
 QByteArray RegistryHive::serialize() const
 {
     QString out = HiveHeader + QStringLiteral("\n\n");
-    appendKey(out, FRoot, FRoot.name(), true);
+    QString path = FRoot.name();
+    appendKey(out, FRoot, path, true);
     return out.toUtf8();
 }

@@ -16,6 +16,12 @@ const QString StoreFolder = QStringLiteral("dotsmith-registry");
 constexpr qint64 MaxHiveBytes = 16 * 1024 * 1024;
 // Long enough to outwait any writer: a write takes milliseconds.
 constexpr int LockTimeoutMs = 10000;
+// A lock whose owner has died is taken over at once, by the PID it records.
+// A writer killed before it recorded its PID leaves an empty lock, which only
+// its age can show abandoned; the owner records its PID right after creating
+// the file, so this age is well below the wait. A live owner's lock is safe
+// whatever its age: it holds a file lock on it that the takeover needs.
+constexpr int StaleLockMs = 2000;
 
 // Relative entries are invalid in these variables and are ignored.
 QString userConfigFolder()
@@ -103,12 +109,16 @@ void update(HKEY root, const std::function<void(RegistryHive &)> &change)
         throw storeError(QStringLiteral("Cannot create the registry folder '%1'"), folder);
 
     QLockFile lock(path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(StaleLockMs);
     if (!lock.tryLock(LockTimeoutMs))
         throw storeError(QStringLiteral("Cannot lock the registry file '%1'"), path);
 
     RegistryHive hive = load(root);
     change(hive);
     const QByteArray text = hive.serialize();
+    // Every later load would refuse a larger file and lose the whole hive.
+    if (text.size() > MaxHiveBytes)
+        throw storeError(QStringLiteral("The registry file '%1' would grow too large"), path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
         throw storeError(QStringLiteral("Cannot write the registry file '%1': "), path,

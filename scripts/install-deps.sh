@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need.
+# Installs the Debian packages that building, running and testing need;
+# with --fuzz also what the fuzz programs need (scripts/fuzz.sh).
 # Quick when everything is already there.
 set -euo pipefail
 
@@ -11,6 +12,9 @@ packages=(
     fp-compiler
     gcc xfonts-utils bdf2psf
 )
+if [ "${1:-}" = "--fuzz" ]; then
+    packages+=(clang-14 libfuzzer-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

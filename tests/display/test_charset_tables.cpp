@@ -11,23 +11,31 @@ namespace {
 using Dots = std::vector<std::uint8_t>;
 
 // One display per set, painted once so that its range and matrix are set.
-TDotDisplay &displayOf(TDotMatrix set)
-{
-    static std::map<TDotMatrix, std::unique_ptr<TDotDisplay>> displays;
-    auto &d = displays[set];
-    if (!d) {
-        d = std::make_unique<TDotDisplay>();
-        d->setDotMatrix(set);
-        d->renderImage();
-    }
-    return *d;
-}
+// They go with the suite, before the application object does.
+class CharSetTables : public ::testing::Test {
+protected:
+    static void TearDownTestSuite() { FDisplays.clear(); }
 
-QString rowsOf(TDotMatrix set, int code)
-{
-    TDotDisplay &d = displayOf(set);
-    return glyphHexRows(d.litDots(code), d.MatrixWidth());
-}
+    static TDotDisplay &displayOf(TDotMatrix set)
+    {
+        auto &d = FDisplays[set];
+        if (!d) {
+            d = std::make_unique<TDotDisplay>();
+            d->setDotMatrix(set);
+            d->renderImage();
+        }
+        return *d;
+    }
+
+    static QString rowsOf(TDotMatrix set, int code)
+    {
+        TDotDisplay &d = displayOf(set);
+        return glyphHexRows(d.litDots(code), d.MatrixWidth());
+    }
+
+private:
+    static inline std::map<TDotMatrix, std::unique_ptr<TDotDisplay>> FDisplays;
+};
 
 Dots mat5x7Glyph(int code)
 {
@@ -40,7 +48,7 @@ Dots mat5x7Glyph(int code)
 
 } // namespace
 
-TEST(CharSetTables, TellingRows)
+TEST_F(CharSetTables, TellingRows)
 {
     struct Row {
         TDotMatrix set;
@@ -86,7 +94,7 @@ TEST(CharSetTables, TellingRows)
             << "set " << int(row.set) << " code " << row.code;
 }
 
-TEST(CharSetTables, SetsShareTheAsciiGlyphsWhereTheyShould)
+TEST_F(CharSetTables, SetsShareTheAsciiGlyphsWhereTheyShould)
 {
     const std::set<int> redrawn5x8 = {44, 92, 95, 103, 106, 113, 121, 124};
     for (int code = 32; code <= 126; ++code) {
@@ -104,7 +112,7 @@ TEST(CharSetTables, SetsShareTheAsciiGlyphsWhereTheyShould)
     }
 }
 
-TEST(CharSetTables, ControllerDescendersUseOnlyTheirOwnRows)
+TEST_F(CharSetTables, ControllerDescendersUseOnlyTheirOwnRows)
 {
     const std::set<int> descending = {194, 196, 198, 199, 202, 208, 209, 217, 223};
     const std::set<int> redrawn = {198, 199, 202, 208, 209, 217};
@@ -124,7 +132,7 @@ TEST(CharSetTables, ControllerDescendersUseOnlyTheirOwnRows)
     }
 }
 
-TEST(CharSetTables, OnlyTheDocumentedCodesAreBlank)
+TEST_F(CharSetTables, OnlyTheDocumentedCodesAreBlank)
 {
     const std::map<TDotMatrix, std::set<int>> blanks = {
         {mat5x7, {32}},   {mat5x8, {32}},         {mat7x9, {32}},      {mat9x12, {32}},
@@ -139,7 +147,7 @@ TEST(CharSetTables, OnlyTheDocumentedCodesAreBlank)
     }
 }
 
-TEST(CharSetTables, GlyphsOfASetDifferFromEachOther)
+TEST_F(CharSetTables, GlyphsOfASetDifferFromEachOther)
 {
     // Accented letters may share a shape with their base letter only in
     // the small sets, so only the two big ASCII sets are held to this.

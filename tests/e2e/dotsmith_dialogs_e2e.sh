@@ -29,7 +29,11 @@ keys_to "$main" alt+e r
 eventually window_open 'Preferences' || fail "Preferences did not open"
 prefs=$(find_window 'Preferences')
 keys_to "$prefs" ctrl+Tab # the Appearance page
-click_in "$prefs" 148 100 # the 'Off' pixel colour button
+# The grid's colour buttons are stacked 28 pixels apart on the left half:
+# 'On' shows lime, 'Off' is the one below it.
+on_button() { read -r onX onY < <(colour_middle "$prefs" '#00FF00' 214) && [ -n "${onY:-}" ]; }
+eventually on_button || fail "no lime 'On' colour button on the Appearance page"
+click_in "$prefs" "$onX" "$((onY + 28))"
 eventually window_open 'Select Color' || fail "the colour dialog did not open"
 keys_to "$(find_window 'Select Color')" alt+h ctrl+a
 xdotool type '#0000ff'
@@ -41,7 +45,7 @@ eventually window_gone 'Select Color' || fail "the colour dialog did not close"
 keys_to "$main" alt+f n
 window_open 'Preferences' && window_gone 'Dotsmith' && window_gone 'Font Parameters' || fail "Preferences closed by a key meant for the main window"
 
-click_in "$prefs" 297 276 # OK
+click_in "$prefs" 297 276 # OK, at (260, 264) sized 75 x 25 in the dialog
 eventually window_gone 'Preferences' || fail "OK did not close Preferences"
 eventually pixel_is "$centreX" "$centreY" 0,0,255 || fail "grid centre not blue: $(pixel "$centreX" "$centreY")"
 hive="$work/user/dotsmith-registry/HKEY_CURRENT_USER.reg"

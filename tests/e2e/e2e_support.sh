@@ -14,8 +14,9 @@ trap cleanup EXIT
 mkdir -p "$work/user" "$work/machine" "$work/run" "$work/out"
 chmod 700 "$work/run"
 export XDG_CONFIG_HOME="$work/user" XDG_CONFIG_DIRS="$work/machine" XDG_RUNTIME_DIR="$work/run"
-# Qt's own file and colour dialogs, the same on every desktop.
-export QT_QPA_PLATFORMTHEME=
+# Qt's own file and colour dialogs, the same on every desktop; the windows
+# go to our Xvfb whatever platform the caller's environment names.
+export QT_QPA_PLATFORMTHEME= QT_QPA_PLATFORM=xcb
 
 fail() {
     echo "FAIL: $*" >&2
@@ -62,6 +63,17 @@ pixel() {
         sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' | head -1
 }
 pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+
+# "x y" in a window's client area: the middle of the pixels of a colour
+# (#RRGGBB) left of a column.
+colour_middle() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    import -window root -crop "${3}x${HEIGHT}+${X}+${Y}" -depth 8 txt:- |
+        awk -F'[,: ]+' -v colour="$2" '$0 ~ colour {
+            if (n++ == 0) { l = r = $1; t = b = $2 }
+            if ($1 < l) l = $1; if ($1 > r) r = $1; if ($2 < t) t = $2; if ($2 > b) b = $2
+        } END { if (n) print int((l + r) / 2), int((t + b) / 2) }'
+}
 
 # Clicks at a point of a window's client area.
 click_in() {

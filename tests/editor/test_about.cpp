@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -98,13 +97,16 @@ TEST_F(AboutFormTest, ClicksCycleThroughTheFiveColourPairs)
 TEST_F(AboutFormTest, OkStopsTheClockAndGivesTheMainWindowBack)
 {
     EXPECT_EQ(QApplication::activeModalWidget(), form.data());
-    QSignalSpy ticks(form->ClockTimer, &QTimer::timeout);
+    const QPointer<QTimer> timer = form->ClockTimer;
     form->OKButton->click();
+    // The box goes at the next turn of the event loop, its timer with it:
+    // only now can a timer left running be seen.
+    ASSERT_FALSE(timer.isNull());
+    EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(main->isVisible());
     EXPECT_TRUE(main->isEnabled());
-    QTest::qWait(1300);
-    EXPECT_EQ(ticks.count(), 0);
+    flushDeletes();
     EXPECT_TRUE(form.isNull());
     EXPECT_EQ(AboutForm, nullptr);
 }

@@ -56,10 +56,6 @@ TEST_F(EditorSettingsTest, FirstStartCreatesTheEmptyKeyAndTakesTheDefaults)
     EXPECT_EQ(startupSettings(), TEditorSettings());
     EXPECT_EQ(fileBytes(userHivePath()), "Windows Registry Editor Version 5.00\n"
                                          "\n"
-                                         "[HKEY_CURRENT_USER\\SOFTWARE]\n"
-                                         "\n"
-                                         "[HKEY_CURRENT_USER\\SOFTWARE\\Norrvik]\n"
-                                         "\n"
                                          "[HKEY_CURRENT_USER\\SOFTWARE\\Norrvik\\Dotsmith]\n"
                                          "\n");
 }
@@ -72,10 +68,6 @@ TEST_F(EditorSettingsTest, WrittenSettingsReadBackWithBooleansAsOneAndZero)
     EXPECT_EQ(read, customSettings());
 
     EXPECT_EQ(fileBytes(userHivePath()), "Windows Registry Editor Version 5.00\n"
-                                         "\n"
-                                         "[HKEY_CURRENT_USER\\SOFTWARE]\n"
-                                         "\n"
-                                         "[HKEY_CURRENT_USER\\SOFTWARE\\Norrvik]\n"
                                          "\n"
                                          "[HKEY_CURRENT_USER\\SOFTWARE\\Norrvik\\Dotsmith]\n"
                                          "\"MouseInvert\"=dword:00000001\n"

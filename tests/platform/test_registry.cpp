@@ -89,10 +89,6 @@ TEST_F(RegistryTest, EachRootHasItsHiveFileInExportText)
     }
     EXPECT_EQ(fileBytes(userHivePath()), "Windows Registry Editor Version 5.00\n"
                                          "\n"
-                                         "[HKEY_CURRENT_USER\\SOFTWARE]\n"
-                                         "\n"
-                                         "[HKEY_CURRENT_USER\\SOFTWARE\\Norrvik]\n"
-                                         "\n"
                                          "[HKEY_CURRENT_USER\\SOFTWARE\\Norrvik\\Dotsmith]\n"
                                          "\"MouseInvert\"=dword:00000001\n"
                                          "\"EditorFontOnColor\"=hex:00,ff,00,00\n"
@@ -246,6 +242,30 @@ TEST_F(RegistryTest, AnyTextSurvivesAsNameAndValue)
     // A value name cannot hold a line break: the file could not keep it.
     expectRegistryError([&] { reg.WriteInteger("a\nb", 1); }, "Failed to set data for 'a\nb'");
     EXPECT_FALSE(reg.OpenKey("a\nb", true));
+}
+
+TEST_F(RegistryTest, NameWithALoneSurrogateIsRefusedAndTextWithOneKept)
+{
+    const QString lone(QChar(0xD800));
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("Texts", true));
+    reg.WriteInteger("?", 7);
+    // The file has no form for such a name: it would come back as another one.
+    expectRegistryError([&] { reg.WriteInteger("a" + lone, 1); },
+                        "Failed to set data for 'a" + lone + "'");
+    expectRegistryError([&] { reg.WriteInteger(lone, 1); },
+                        "Failed to set data for '" + lone + "'");
+    EXPECT_FALSE(reg.OpenKey(lone, true));
+    EXPECT_FALSE(reg.OpenKey("\\Texts\\" + lone + "x", true));
+    EXPECT_EQ(reg.CurrentPath(), "Texts");
+    EXPECT_EQ(reg.ReadInteger("?"), 7);
+
+    // A string value is kept unit by unit.
+    reg.WriteString("Lone", "x" + lone + "y");
+    TRegistry reader;
+    ASSERT_TRUE(reader.OpenKey("Texts", false));
+    EXPECT_EQ(reader.ReadString("Lone"), "x" + lone + "y");
+    EXPECT_FALSE(reader.KeyExists("?"));
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "ChildProcess.h"
 #include "Errors.h"
 #include "Registry.h"
+#include "RegistryHive.h"
 #include "TempRegistry.h"
 
+#include <QLockFile>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,11 +38,11 @@ int exitCode(pid_t pid)
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-TEST_F(RegistryStoreTest, TwoProcessesWritingAtOnceLoseNothing)
+TEST_F(RegistryStoreTest, FourProcessesWritingAtOnceLoseNothing)
 {
-    pid_t children[2];
-    const char *prefixes[2] = {"First", "Second"};
-    for (int c = 0; c < 2; ++c) {
+    pid_t children[4];
+    const char *prefixes[4] = {"First", "Second", "Third", "Fourth"};
+    for (int c = 0; c < 4; ++c) {
         children[c] = fork();
         ASSERT_GE(children[c], 0);
         if (children[c] == 0)
@@ -102,7 +104,7 @@ TEST_F(RegistryStoreTest, DamagedHiveIsReportedAndLeftAsItWas)
         reg.ReadString("Background");
         ADD_FAILURE() << "read went through";
     } catch (const ERegistryException &e) {
-        EXPECT_TRUE(e.message().contains("HKEY_CURRENT_USER.reg' is damaged: line 6:"))
+        EXPECT_TRUE(e.message().contains("HKEY_CURRENT_USER.reg' is damaged: line 4:"))
             << e.message().toStdString();
     }
     EXPECT_THROW(reg.WriteInteger("OrigoX", 1), ERegistryException);
@@ -117,6 +119,95 @@ TEST_F(RegistryStoreTest, OversizedHiveIsRefusedWithoutReadingItWhole)
     TRegistry reg;
     EXPECT_FALSE(reg.OpenKey("Any", true));
     EXPECT_EQ(QFileInfo(userHivePath()).size(), 64 * 1024 * 1024);
+}
+
+TEST_F(RegistryStoreTest, WriteThatWouldMakeTheHiveTooLargeIsRefused)
+{
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("Settings", true));
+    reg.WriteInteger("Small", 1);
+    const QByteArray before = fileBytes(userHivePath());
+
+    // Nearly three characters of hex text per byte: beyond what a load accepts.
+    const QByteArray huge(6 * 1024 * 1024, '\x5a');
+    try {
+        reg.WriteBinaryData("Huge", huge.constData(), int(huge.size()));
+        ADD_FAILURE() << "write went through";
+    } catch (const ERegistryException &e) {
+        EXPECT_EQ(e.message(), "Failed to set data for 'Huge'");
+    }
+    EXPECT_EQ(fileBytes(userHivePath()), before);
+    EXPECT_EQ(reg.ReadInteger("Small"), 1);
+    reg.WriteInteger("After", 2);
+    EXPECT_EQ(reg.ReadInteger("After"), 2);
+}
+
+TEST_F(RegistryStoreTest, DeepKeysKeepTheHiveSmallWhenWritten)
+{
+    // About 100,000 keys in about 200 KB: chains as deep as allowed.
+    QByteArray text = "Windows Registry Editor Version 5.00\n\n";
+    QString deepest;
+    for (int chain = 0; chain < 196; ++chain) {
+        deepest = "c" + QString::number(chain) + QString("\\k").repeated(MaxKeyDepth - 1);
+        text += "[HKEY_CURRENT_USER\\" + deepest.toUtf8() + "]\n\n";
+    }
+    writeFile(userHivePath(), text);
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey("Settings", true));
+        reg.WriteInteger("Small", 1);
+    }
+    EXPECT_LT(QFileInfo(userHivePath()).size(), 2 * text.size());
+    TRegistry reg;
+    EXPECT_TRUE(reg.KeyExists(deepest));
+
+    // The longest names as deep as allowed.
+    const QString longest = QString(MaxKeyNameLength, 'n') + "\\";
+    ASSERT_TRUE(reg.OpenKey("\\" + longest.repeated(MaxKeyDepth), true));
+    reg.WriteInteger("Deepest", 3);
+    EXPECT_LT(QFileInfo(userHivePath()).size(), 2 * text.size() + 200 * 1024);
+    TRegistry reader;
+    ASSERT_TRUE(reader.OpenKey(longest.repeated(MaxKeyDepth), false));
+    EXPECT_EQ(reader.ReadInteger("Deepest"), 3);
+}
+
+TEST_F(RegistryStoreTest, EmptyLockOfAKilledWriterIsTakenOver)
+{
+    // A writer killed between creating its lock and recording itself in it.
+    writeFile(userHivePath() + ".lock", QByteArray());
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("Settings", true));
+    reg.WriteInteger("After", 1);
+    EXPECT_EQ(reg.ReadInteger("After"), 1);
+    EXPECT_FALSE(QFile::exists(userHivePath() + ".lock"));
+}
+
+TEST_F(RegistryStoreTest, LiveWriterKeepsItsLockLongerThanTheStaleTime)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(userHivePath()).absolutePath()));
+    const QString released = path("released");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        QLockFile lock(userHivePath() + ".lock");
+        if (!lock.tryLock(0))
+            _exit(2);
+        if (write(ready[1], "x", 1) != 1)
+            _exit(3);
+        sleep(4); // a slow writer, well past the stale time
+        QFile marker(released);
+        _exit(marker.open(QIODevice::WriteOnly) ? 0 : 4);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    TRegistry reg;
+    EXPECT_TRUE(reg.OpenKey("Settings", true));
+    EXPECT_TRUE(QFile::exists(released)) << "the write went in while the holder was alive";
+    EXPECT_EQ(exitCode(holder), 0);
+    close(ready[0]);
+    close(ready[1]);
 }
 
 TEST_F(RegistryStoreTest, WithoutWriteAccessWritesFailAndNothingIsLost)

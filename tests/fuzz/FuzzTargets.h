@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+
+// One harness per reader: feeds it the bytes and aborts when the reader
+// breaks a promise; the sanitizers catch the crashes. The fuzz programs and
+// the ordinary test of former crash inputs run the same harnesses.
+using TFuzzHarness = void (*)(const std::uint8_t *data, std::size_t size);
+
+void fuzzHiveText(const std::uint8_t *data, std::size_t size);
+void fuzzBitmap(const std::uint8_t *data, std::size_t size);
+void fuzzFormatText(const std::uint8_t *data, std::size_t size);
+void fuzzFontFile(const std::uint8_t *data, std::size_t size);
+void fuzzDisplayFont(const std::uint8_t *data, std::size_t size);
+
+// Aborts with the broken promise on the error output.
+void fuzzCheck(bool holds, const char *promise);
+// A file of that name in a temporary folder of this process.
+QString fuzzFilePath(const QString &name);
+// The bytes as the file the readers take by name; the same file each time.
+QString writeFuzzInput(const std::uint8_t *data, std::size_t size);
