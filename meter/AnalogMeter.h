@@ -97,6 +97,10 @@ private:
     void UpdateScale();
     void Redraw();
     void LimitExceeded();
+    // Where the needle can set pixels, cut to the meter.
+    QRect needleBox() const;
+    // The picture, composed again only where the needle was and is now.
+    const QImage &composed() const;
 
     bool FShowHint = false;
     TPen FPen;
@@ -114,4 +118,10 @@ private:
     QString FMaskFile;
     QImage FBackground;
     QImage FMask; // already see-through where the transparent colour was
+    // White under the background, and the picture as last composed with
+    // the needle inside FShownNeedle.
+    mutable QImage FFace;
+    mutable QImage FShown;
+    mutable QRect FShownNeedle;
+    mutable bool FFaceStale = true;
 };
