@@ -16,7 +16,7 @@ const qint64 fileSize = 16 + 256 * side * side;
 
 struct Fixture {
     QTemporaryDir dir;
-    TGlyphSet glyphs;
+    TFont font;
     QString fontName = dir.filePath("font.fnt");
     QString rawName = dir.filePath("raw.bin");
     QByteArray raw = QByteArray(fileSize, '\1');
@@ -28,8 +28,10 @@ struct Fixture {
         // loads a font once never repeats, and the figures measure that.
         mallopt(M_TRIM_THRESHOLD, 256 << 20);
         mallopt(M_MMAP_THRESHOLD, 256 << 20);
-        AllocGlyphSet(glyphs, side, side);
-        WriteFontFile(fontName, glyphs, side, side, 0, 255);
+        font.Width = side;
+        font.Height = side;
+        AllocGlyphSet(font.Glyphs, side, side);
+        WriteFontFile(fontName, font);
     }
 };
 
@@ -43,7 +45,7 @@ void WriteFont(benchmark::State &state)
 {
     Fixture &f = fixture();
     for (auto _ : state)
-        WriteFontFile(f.fontName, f.glyphs, side, side, 0, 255);
+        WriteFontFile(f.fontName, f.font);
 }
 
 void WriteFont_Baseline(benchmark::State &state)
@@ -60,9 +62,8 @@ void ReadFont(benchmark::State &state)
 {
     Fixture &f = fixture();
     for (auto _ : state) {
-        TGlyphSet set;
-        int w, h, first, last;
-        benchmark::DoNotOptimize(ReadFontFile(f.fontName, set, w, h, first, last));
+        TFont font;
+        benchmark::DoNotOptimize(ReadFontFile(f.fontName, font));
     }
 }
 
@@ -81,7 +82,7 @@ void ReadFont_Baseline(benchmark::State &state)
 QByteArray sourceBytes(Fixture &f)
 {
     const std::string text =
-        FontSourceText(f.glyphs, side, side, 0, 255, "Font", "CharFont", nullptr);
+        FontSourceText(f.font.Glyphs, side, side, 0, 255, "Font", "CharFont", nullptr);
     return QByteArray(text.data(), qsizetype(text.size()));
 }
 
@@ -90,7 +91,7 @@ void WriteSource(benchmark::State &state)
     Fixture &f = fixture();
     const QString name = f.dir.filePath("font.pas");
     for (auto _ : state)
-        WriteFontSource(name, f.glyphs, side, side, 0, 255, "Font", "CharFont", nullptr);
+        WriteFontSource(name, f.font.Glyphs, side, side, 0, 255, "Font", "CharFont", nullptr);
 }
 
 // The same bytes through the same safe replacement (temporary file, sync,

@@ -122,6 +122,7 @@ private:
     // Every dot of an in-range code, 1 = lit, in drawing order.
     void resolveGlyph(int code, TGlyphDots &dots) const;
     bool LoadCustomFont(const QString &name);
+    void useFormatOfBuiltInSet();
 
     // Rendering: compose the part of the control inside area.
     QImage compose(const QRect &area) const;

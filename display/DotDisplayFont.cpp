@@ -3,7 +3,6 @@
 #include "Errors.h"
 #include "FontFile.h"
 
-#include <QFile>
 #include <algorithm>
 
 namespace {
@@ -62,34 +61,52 @@ void TDotDisplay::setDotMatrix(TDotMatrix value)
                 if (!LoadCustomFont(FFileName))
                     FDotMatrix = fallback;
             } catch (const EInOutError &) {
-                // A file that ends inside its header left no glyphs to draw.
-                if (!FGlyphs[0])
+                // A file that ended before any glyph left nothing to draw.
+                if (!FGlyphs.isAllocated())
                     FDotMatrix = fallback;
+                useFormatOfBuiltInSet();
+                update();
                 throw;
             }
         }
     }
+    useFormatOfBuiltInSet();
     update();
+}
+
+// The queries and the glyph lookup always agree with the current set, also
+// between a change of set and the next paint.
+void TDotDisplay::useFormatOfBuiltInSet()
+{
+    if (FDotMatrix != CustomFont)
+        setCharSetFormat();
 }
 
 bool TDotDisplay::LoadCustomFont(const QString &name)
 {
-    // Reading needs no write access: a read-only font loads.
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    ReadFontHeader(file, FMatrixWidth, FMatrixHeight, FFirstChar, FLastChar);
-    if (!IsValidFontHeader(FMatrixWidth, FMatrixHeight, FFirstChar, FLastChar))
-        return false;
-    // Bounded by the glyph memory limit, so a header cannot ask for more.
-    if (!AllocGlyphSet(FGlyphs, FMatrixWidth, FMatrixHeight))
-        return false;
-    const qint64 blockSize = qint64(FMatrixWidth) * FMatrixHeight;
-    for (int code = FFirstChar; code <= FLastChar; ++code) {
-        if (!file.seek(FontHeaderSize + code * blockSize))
+    TFont font;
+    const TFontReadResult result = ReadFontFile(name, font);
+    if (!result.ok() && !result.PartialKept) {
+        // A file that ends inside its header, or whose header promises far
+        // more than the file holds, was cut short all the same.
+        if (result.Status == TFontReadStatus::CutShort)
             throw EInOutError::readBeyondEnd();
-        ReadFontBytes(file, reinterpret_cast<char *>(FGlyphs[std::size_t(code)].get()), blockSize);
+        return false;
     }
+    // The header values count only once the font is here.
+    FMatrixWidth = font.Width;
+    FMatrixHeight = font.Height;
+    FFirstChar = font.First;
+    FLastChar = font.Last;
+    FGlyphs = std::move(font.Glyphs);
+    // Only the range's blocks count: a reversed range has none.
+    for (int code = 0; code < 256; ++code)
+        if (code < FFirstChar || code > FLastChar)
+            ClearGlyph(FGlyphs[std::size_t(code)], FMatrixWidth, FMatrixHeight);
+    // Only the codes of the range are drawn: a file cut short after them
+    // serves in full.
+    if (!result.ok() && result.GlyphsComplete <= std::max(FFirstChar, FLastChar))
+        throw EInOutError::readBeyondEnd();
     return true;
 }
 
@@ -122,7 +139,7 @@ TDotDisplay::TDot TDotDisplay::glyphDot(int code, int row, int col) const
 {
     switch (FDotMatrix) {
     case CustomFont: {
-        const std::uint8_t *glyph = FGlyphs[std::size_t(code)].get();
+        const std::uint8_t *glyph = FGlyphs[std::size_t(code)];
         if (!glyph)
             return TDot::Unlit;
         const std::uint8_t pixel = glyph[std::size_t(row) * FMatrixWidth + std::size_t(col)];

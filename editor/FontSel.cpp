@@ -25,8 +25,9 @@ void setTextIfChanged(QLineEdit *box, const QString &text)
 
 } // namespace
 
-TFontSelForm::TFontSelForm(QWidget *owner)
-    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TFontSelForm::TFontSelForm(QWidget *owner, int first, int last, int current)
+    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), FFirst(first),
+      FLast(last), FCurrent(current)
 {
     setWindowTitle(QStringLiteral("Select Font"));
     setFixedSize(177, 81);
@@ -66,9 +67,9 @@ TFontSelForm::TFontSelForm(QWidget *owner)
 
 void TFontSelForm::FormCreate()
 {
-    const int current = MainForm->CurrentChar;
+    const int current = FCurrent;
     FCharNo = current;
-    UpDown1->setRange(MainForm->StartChar, MainForm->EndChar);
+    UpDown1->setRange(FFirst, FLast);
     UpDown1->setPosition(current);
     // The up-down keeps to the range; the dialog still opens on the current
     // character when that lies outside it.
@@ -87,7 +88,7 @@ void TFontSelForm::FontNoChange()
     }
     showErrorMessage(QStringLiteral("Only digits allowed!"));
     FontNo->setFocus();
-    FCharNo = MainForm->CurrentChar;
+    FCharNo = FCurrent;
 }
 
 void TFontSelForm::CharEditChange()
@@ -101,6 +102,7 @@ void TFontSelForm::OkBtnClick()
     // A code the character box cannot fold back (256, 512, ...) indexes no
     // glyph: it leaves the current character as it is.
     if (FCharNo >= 0 && FCharNo <= 255)
-        MainForm->CurrentChar = FCharNo;
-    accept();
+        accept();
+    else
+        reject();
 }

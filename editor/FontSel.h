@@ -8,11 +8,12 @@ class QPushButton;
 class TUpDown;
 
 // "Select Font": picks the character to edit, by code or by the character
-// itself, and makes it the main window's current character on OK.
+// itself; accepted with a code of 0..255 in CharNo on OK.
 class TFontSelForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TFontSelForm(QWidget *owner);
+    // Opens on current within the range first..last.
+    TFontSelForm(QWidget *owner, int first, int last, int current);
 
     QLineEdit *FontNo;
     TUpDown *UpDown1;
@@ -29,6 +30,9 @@ public:
     int CharNo() const { return FCharNo; }
 
 private:
+    int FFirst;
+    int FLast;
+    int FCurrent;
     int FCharNo = 0;
 };
 

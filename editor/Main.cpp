@@ -4,9 +4,12 @@
 #include "DotDisplay.h"
 #include "FontSel.h"
 #include "FormatText.h"
+#include "Application.h"
+#include "Prompts.h"
 #include "Image.h"
 #include "Preview.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -34,6 +37,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     setFont(font);
     resize(687, 515);
 
+    Document = new TFontDocument(this);
     createMenus();
     createToolBars();
     createWorkArea();
@@ -43,6 +47,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     SaveDialog1 = {QStringLiteral("Save Font"), fontFilter, QString(), true};
 
     FormCreate();
+    connectDocument();
 }
 
 TMainForm::~TMainForm()
@@ -61,11 +66,9 @@ void TMainForm::FormCreate()
         SetGridColors(Grid, Settings.EditorFontOnColor, Settings.EditorFontOffColor,
                       Settings.EditorGridColor);
     }
-    const TAnimation animation = Settings.AnimatedMenus ? TAnimation::anSmart : TAnimation::anNone;
-    MainMenu98->setOpenAnimation(animation);
-    MainMenu98->setCloseAnimation(animation);
+    applyMenuAnimation();
 
-    FreeGlyphSet(Glyphs);
+    Document->unload();
     CopyBuffer.reset();
     CurrentChar = 32;
     UpdateCharIndicator();
@@ -76,11 +79,6 @@ void TMainForm::FormCreate()
     ClearWorkImage();
     WorkImage->resize(WorkArea->size());
 
-    FontLoaded = false;
-    FontWidth = 5;
-    FontHeight = 7;
-    StartChar = 0;
-    EndChar = 255;
     MouseIsDown = 0;
     LastMouseX = -1;
     LastMouseY = -1;
@@ -93,11 +91,17 @@ void TMainForm::FormCreate()
     MainMenu98->RebuildButtons();
 }
 
+void TMainForm::applyMenuAnimation()
+{
+    const TAnimation animation = Settings.AnimatedMenus ? TAnimation::anSmart : TAnimation::anNone;
+    MainMenu98->setOpenAnimation(animation);
+    MainMenu98->setCloseAnimation(animation);
+}
+
 void TMainForm::FormDestroy()
 {
     if (CharacterPreview1->isChecked() && PrevForm)
         releasePreview();
-    FreeGlyphSet(Glyphs);
     CopyBuffer.reset();
 }
 
@@ -112,14 +116,14 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 
 void TMainForm::FormResize()
 {
-    if (!FontLoaded)
+    if (!Document->FontLoaded())
         return;
     WorkImage->hide();
     WorkImage->setGeometry(QRect(QPoint(0, 0), screenSize()));
     ClearWorkImage();
     PlaceGrid();
     DrawEmptyGrid(WorkImage->Canvas(), Grid);
-    DrawGlyph(WorkImage->Canvas(), Grid, Glyphs[CurrentChar].get());
+    DrawGlyph(WorkImage->Canvas(), Grid, Document->glyph(CurrentChar));
     DrawGridLines(WorkImage->Canvas(), Grid);
     WorkImage->show();
 }
@@ -128,7 +132,7 @@ void TMainForm::PlaceGrid()
 {
     const int areaWidth = WorkArea->width();
     const int areaHeight = WorkArea->height();
-    CalcGridLayout(areaWidth, areaHeight - 4, FontWidth, FontHeight, 1, gmSquareByHeight, Grid);
+    CalcGridLayout(areaWidth, areaHeight - 4, Document->FontWidth(), Document->FontHeight(), 1, gmSquareByHeight, Grid);
     const QSize gridSize(qMax(0, Grid.TotalWidth), qMax(0, Grid.TotalHeight));
     // A window larger than the screen still gets its whole grid drawn.
     if (gridSize.width() > WorkImage->Canvas().width() ||
@@ -157,7 +161,7 @@ void TMainForm::UpdateCharIndicator()
 void TMainForm::UpdateStatusBar()
 {
     const std::string text = FormatText(
-        "W = %3d, H = %3d", {TFormatArg::integer(FontWidth), TFormatArg::integer(FontHeight)});
+        "W = %3d, H = %3d", {TFormatArg::integer(Document->FontWidth()), TFormatArg::integer(Document->FontHeight())});
     SBarPanels[0]->setText(QString::fromLatin1(text.data(), qsizetype(text.size())));
 }
 
@@ -170,14 +174,14 @@ void TMainForm::RefreshGlyph()
 {
     SetGridColors(Grid, Settings.EditorFontOnColor, Settings.EditorFontOffColor,
                   Settings.EditorGridColor);
-    DrawGlyph(WorkImage->Canvas(), Grid, Glyphs[CurrentChar].get());
+    DrawGlyph(WorkImage->Canvas(), Grid, Document->glyph(CurrentChar));
     WorkImage->repaint();
-    RefreshPreview(Glyphs[CurrentChar].get());
+    RefreshPreview(Document->glyph(CurrentChar));
 }
 
 void TMainForm::PrevCharBtnClick()
 {
-    if (!FontLoaded || StartChar >= CurrentChar)
+    if (!Document->FontLoaded() || Document->StartChar() >= CurrentChar)
         return;
     --CurrentChar;
     UpdateCharIndicator();
@@ -186,7 +190,7 @@ void TMainForm::PrevCharBtnClick()
 
 void TMainForm::NextCharBtnClick()
 {
-    if (!FontLoaded || CurrentChar >= EndChar)
+    if (!Document->FontLoaded() || CurrentChar >= Document->EndChar())
         return;
     ++CurrentChar;
     UpdateCharIndicator();
@@ -195,16 +199,77 @@ void TMainForm::NextCharBtnClick()
 
 void TMainForm::ShowCharClick()
 {
-    if (!FontLoaded)
+    if (!Document->FontLoaded())
         return;
+    int chosen = CurrentChar;
     {
-        const std::unique_ptr<TFontSelForm> dialog(new TFontSelForm(this));
+        const std::unique_ptr<TFontSelForm> dialog(
+            new TFontSelForm(this, Document->StartChar(), Document->EndChar(), CurrentChar));
         FontSelForm = dialog.get();
-        dialog->exec();
+        if (dialog->exec() == QDialog::Accepted)
+            chosen = dialog->CharNo();
         FontSelForm = nullptr;
     }
+    makeCurrent(chosen);
+}
+
+void TMainForm::makeCurrent(int code)
+{
+    CurrentChar = code;
     UpdateCharIndicator();
     RefreshGlyph();
 }
 
 void TMainForm::Exit1Click() { close(); }
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    endStroke();
+    if (Document->isModified()) {
+        const TModalResult answer = prompts().messageBox(
+            QStringLiteral("Save changes to %1?").arg(Document->FontTitle()), applicationTitle(),
+            TMsgDlgType::mtConfirmation, mbSave | mbDiscard | mbCancel);
+        if (answer == mrCancel || answer == mrNone || (answer == mrSave && !saveFont())) {
+            event->ignore();
+            return;
+        }
+    }
+    QMainWindow::closeEvent(event);
+}
+
+// A stroke never outlives the input: another window taking it swallows the
+// button's release.
+void TMainForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        endStroke();
+    QMainWindow::changeEvent(event);
+}
+
+void TMainForm::connectDocument()
+{
+    connect(Document, &TFontDocument::glyphAboutToChange, this, &TMainForm::showGlyphOf);
+    connect(Document, &TFontDocument::glyphChanged, this, &TMainForm::documentGlyphChanged);
+    connect(Document, &TFontDocument::modifiedChanged, this, &TMainForm::showModified);
+    connect(Document->history(), &QUndoStack::indexChanged, this, &TMainForm::showHistory);
+    connect(Document->history(), &QUndoStack::cleanChanged, this, &TMainForm::showHistory);
+}
+
+// A stroke paints its own cells; every other change redraws the glyph.
+void TMainForm::documentGlyphChanged(int code)
+{
+    if (code == CurrentChar && !Document->inStroke())
+        RefreshGlyph();
+}
+
+// Undo and redo show the glyph they change.
+void TMainForm::showGlyphOf(int code)
+{
+    if (code != CurrentChar)
+        makeCurrent(code);
+}
+
+void TMainForm::showModified(bool modified)
+{
+    SBarPanels[1]->setText(modified ? QStringLiteral("Modified") : QString());
+}

@@ -2,6 +2,7 @@
 
 #include "EditorGrid.h"
 #include "EditorSettings.h"
+#include "FontDocument.h"
 #include "GlyphSet.h"
 #include "Prompts.h"
 
@@ -27,16 +28,9 @@ public:
     explicit TMainForm(QWidget *parent = nullptr);
     ~TMainForm() override;
 
-    // The font being edited.
-    int FontWidth = 5;
-    int FontHeight = 7;
-    int StartChar = 0;
-    int EndChar = 255;
-    QString FileName;
-    QString FontTitle;
-    bool FontLoaded = false;
+    // The font being edited, and how the window shows it.
+    TFontDocument *Document;
     TGridMetrics Grid;
-    TGlyphSet Glyphs;
     TGlyphBuffer CopyBuffer;
     int CurrentChar = 32;
 
@@ -82,6 +76,8 @@ public:
     QAction *SaveasSource1;
     QAction *Exit1;
     QMenu *Edit1;
+    QAction *Undo1;
+    QAction *Redo1;
     QAction *Copy1;
     QAction *Paste1;
     QAction *CharacterPreview1;
@@ -105,11 +101,14 @@ public:
     void MainMenu98DockChanged() { FormResize(); }
     void MainMenu98VisibleChanged() { FormResize(); }
     bool ReadRegistry();
+    void applyMenuAnimation();
 
     // The current character.
     void PrevCharBtnClick();
     void NextCharBtnClick();
     void ShowCharClick();
+    // Shows code as the current character, as the Select Font dialog's OK.
+    void makeCurrent(int code);
     void Exit1Click();
 
     void UpdateCharIndicator();
@@ -131,6 +130,9 @@ public:
     void Down_ButtonClick();
     void Left_ButtonClick();
     void Right_ButtonClick();
+    // A step is never undone or redone in the middle of a stroke.
+    void Undo1Click();
+    void Redo1Click();
     void Copy1Click();
     void Copy2Click() { Copy1Click(); }
     void Paste1Click();
@@ -148,10 +150,20 @@ public:
     void SaveAs1Click();
     void SaveasSource1Click();
     void Preferences1Click();
+    // Preferences confirmed with OK.
+    void applySettings(const TEditorSettings &settings);
     void About1Click();
+
+    // Save and Save As; false when the font was not written.
+    bool saveFont();
+    bool saveFontAs();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A font with unsaved changes is saved, discarded or kept open.
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    QMenu *createPopupMenu() override;
 
 private:
     void createMenus();
@@ -159,10 +171,23 @@ private:
     void createWorkArea();
     void createStatusBar();
 
-    // Applies a whole-glyph operation to the current glyph and redraws.
-    void applyToGlyph(void (*Operation)(TGlyph, int, int));
+    // Applies a whole-glyph operation to the current glyph as one step.
+    void applyToGlyph(const QString &StepName, void (*Operation)(TGlyph, int, int));
     // Paints a cell of the stroke and stores its dot.
     void paintStrokeCell(const TGridCell &Cell, std::uint8_t Value);
+    // The stroke ends: the button went up, another was pressed, a popup
+    // opened or the window lost the input.
+    void endStroke();
+    bool insideGlyph(const TGridCell &Cell) const;
+    // Cell (Col, Row) with the colour it shows.
+    TGridCell cellAt(int Col, int Row) const;
+    bool saveTo(const QString &fileName);
+    // The document's changes reach the window.
+    void connectDocument();
+    void documentGlyphChanged(int code);
+    void showGlyphOf(int code);
+    void showModified(bool modified);
+    void showHistory();
     void openPreview();
     void releasePreview();
     // Asks before the current font goes; false when the user keeps it.

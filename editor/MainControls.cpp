@@ -65,6 +65,14 @@ void TMainForm::createMenus()
     Exit1 = item(File1, QStringLiteral("E&xit"), {}, &TMainForm::Exit1Click);
 
     Edit1 = new QMenu(QStringLiteral("&Edit"), this);
+    Undo1 = item(Edit1, QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                 &TMainForm::Undo1Click);
+    Redo1 = item(Edit1, QStringLiteral("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                 &TMainForm::Redo1Click);
+    Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                         QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    showHistory();
+    Edit1->addSeparator();
     Copy1 = item(Edit1, QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
                  &TMainForm::Copy1Click);
     Paste1 = item(Edit1, QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V),
@@ -94,6 +102,9 @@ void TMainForm::createMenus()
     MainMenu1 = {File1, Edit1, Help1};
 
     EditPMenu = new QMenu(this);
+    EditPMenu->addAction(Undo1);
+    EditPMenu->addAction(Redo1);
+    EditPMenu->addSeparator();
     Copy2 = EditPMenu->addAction(QStringLiteral("Copy"), this, &TMainForm::Copy2Click);
     Paste2 = EditPMenu->addAction(QStringLiteral("Paste"), this, &TMainForm::Paste2Click);
     EditPMenu->addSeparator();
@@ -193,7 +204,10 @@ void TMainForm::createWorkArea()
     WorkImage = new TImage(WorkArea);
     WorkImage->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(WorkImage, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { EditPMenu->popup(WorkImage->mapToGlobal(pos)); });
+            [this](const QPoint &pos) {
+                endStroke();
+                EditPMenu->popup(WorkImage->mapToGlobal(pos));
+            });
     connect(WorkImage, &TImage::mouseDown, this, &TMainForm::WorkImageMouseDown);
     connect(WorkImage, &TImage::mouseMove, this, &TMainForm::WorkImageMouseMove);
     connect(WorkImage, &TImage::mouseUp, this, &TMainForm::WorkImageMouseUp);
@@ -214,6 +228,22 @@ void TMainForm::createStatusBar()
         SBar1->addWidget(SBarPanels[i]);
     }
 }
+
+// The items name the step they would undo or redo.
+void TMainForm::showHistory()
+{
+    const QUndoStack *history = Document->history();
+    const auto label = [](const QString &verb, const QString &step) {
+        return step.isEmpty() ? verb : verb + QLatin1Char(' ') + step;
+    };
+    Undo1->setText(label(QStringLiteral("Undo"), history->undoText()));
+    Undo1->setEnabled(history->canUndo());
+    Redo1->setText(label(QStringLiteral("Redo"), history->redoText()));
+    Redo1->setEnabled(history->canRedo());
+}
+
+// The bars have no way to be hidden, so they offer none.
+QMenu *TMainForm::createPopupMenu() { return nullptr; }
 
 void TMainForm::setCopyEnabled(bool enabled)
 {

@@ -1,7 +1,9 @@
 #include "Main.h"
 
 #include "About.h"
+#include "DockMenuBar.h"
 #include "Application.h"
+#include "Errors.h"
 #include "FontFile.h"
 #include "Image.h"
 #include "Preferences.h"
@@ -29,12 +31,12 @@ bool fitsEditor(int width, int height)
 
 bool TMainForm::RemoveCurrentFont()
 {
-    if (!FontLoaded)
+    if (!Document->FontLoaded())
         return true;
     if (prompts().messageBox(QStringLiteral("Do You want to remove current font?"),
                              applicationTitle(), TMsgDlgType::mtCustom, mbYes | mbNo) != mrYes)
         return false;
-    FontLoaded = false;
+    Document->unload();
     WorkImage->hide();
     setCopyEnabled(false);
     setPasteEnabled(false);
@@ -51,7 +53,7 @@ void TMainForm::showNewGrid()
                   Settings.EditorGridColor);
     PlaceGrid();
     DrawEmptyGrid(WorkImage->Canvas(), Grid);
-    DrawGlyph(WorkImage->Canvas(), Grid, Glyphs[CurrentChar].get());
+    DrawGlyph(WorkImage->Canvas(), Grid, Document->glyph(CurrentChar));
     WorkImage->show();
     WorkImage->repaint();
 }
@@ -60,39 +62,42 @@ void TMainForm::NewFont()
 {
     if (!RemoveCurrentFont())
         return;
+    TFont font;
     {
         const std::unique_ptr<TSizeForm> dialog(new TSizeForm(this));
         SizeForm = dialog.get();
         dialog->exec();
         SizeForm = nullptr;
+        font.Width = dialog->FontWidth();
+        font.Height = dialog->FontHeight();
+        font.First = dialog->StartChar();
+        font.Last = dialog->EndChar();
     }
     // The old font is gone either way; its glyphs must not outlive the
     // size they were made for.
-    FreeGlyphSet(Glyphs);
+    Document->unload();
     CopyBuffer.reset();
     setPasteEnabled(false);
-    if (!fitsEditor(FontWidth, FontHeight) ||
-        !IsValidFontHeader(FontWidth, FontHeight, StartChar, EndChar))
+    if (!fitsEditor(font.Width, font.Height) ||
+        !IsValidFontHeader(font.Width, font.Height, font.First, font.Last))
         return;
-    if (!AllocGlyphSet(Glyphs, FontWidth, FontHeight)) {
+    if (!AllocGlyphSet(font.Glyphs, font.Width, font.Height)) {
         showErrorMessage(QStringLiteral("Failed to allocate memory for font!"));
-        FreeGlyphSet(Glyphs);
         CharacterPreview1->setChecked(false);
         return;
     }
-    FontTitle = QStringLiteral("Untitled");
-    FileName = FontTitle + QStringLiteral(".fnt");
-    FNeverSaved = true;
-    FontLoaded = true;
-    UpdateStatusBar();
-    SetWindowTitle(FontTitle);
+    const QString title = QStringLiteral("Untitled");
     CurrentChar = 32;
+    Document->load(std::move(font), title + QStringLiteral(".fnt"), title);
+    FNeverSaved = true;
+    UpdateStatusBar();
+    SetWindowTitle(title);
     showNewGrid();
     UpdateCharIndicator();
     setCopyEnabled(true);
     if (CharacterPreview1->isChecked()) {
         openPreview();
-        RefreshPreview(Glyphs[32].get());
+        RefreshPreview(Document->glyph(32));
     }
 }
 
@@ -100,79 +105,100 @@ void TMainForm::Load1Click()
 {
     if (!RemoveCurrentFont())
         return;
-    FreeGlyphSet(Glyphs);
+    Document->unload();
     CopyBuffer.reset();
     QString chosen;
     if (!prompts().openFileName(OpenDialog1, chosen)) {
-        FileName = QStringLiteral("None");
+        Document->setFileName(QStringLiteral("None"), Document->FontTitle());
         CharacterPreview1->setChecked(false);
     } else {
-        FileName = chosen;
-        if (ReadFontFile(FileName, Glyphs, FontWidth, FontHeight, StartChar, EndChar) &&
-            fitsEditor(FontWidth, FontHeight)) {
-            FontLoaded = true;
+        Document->setFileName(chosen, Document->FontTitle());
+        TFont font;
+        const TFontReadResult read = ReadFontFile(chosen, font, MaxFontSize);
+        if (read.ok()) {
+            CurrentChar = font.First >= 32 ? font.First : 32;
+            Document->load(std::move(font), chosen, FileNameStem(chosen));
             FNeverSaved = false;
-            CurrentChar = StartChar >= 32 ? StartChar : 32;
-            FontTitle = FileNameStem(FileName);
             showNewGrid();
             UpdateCharIndicator();
             UpdateStatusBar();
             setCopyEnabled(true);
             if (CharacterPreview1->isChecked()) {
                 openPreview();
-                RefreshPreview(Glyphs[CurrentChar].get());
+                RefreshPreview(Document->glyph(CurrentChar));
             }
-        } else {
-            FreeGlyphSet(Glyphs);
+        } else if (read.Status == TFontReadStatus::CutShort) {
+            // Nothing of a font cut short is edited; the reason is told.
+            throw EInOutError::readBeyondEnd();
         }
     }
-    SetWindowTitle(FontTitle);
+    SetWindowTitle(Document->FontTitle());
 }
 
-void TMainForm::Save1Click()
+bool TMainForm::saveTo(const QString &fileName)
 {
-    if (!FontLoaded)
-        return;
-    // A new font's default name must not silently replace a file someone
-    // else left there: ask through Save As, which confirms overwriting.
-    if (FNeverSaved && QFileInfo::exists(FileName)) {
-        SaveAs1Click();
-        return;
-    }
-    if (!WriteFontFile(FileName, Glyphs, FontWidth, FontHeight, StartChar, EndChar)) {
+    if (!WriteFontFile(fileName, Document->font())) {
         showErrorMessage(QStringLiteral("Failed to save font!"));
-        return;
+        return false;
     }
     FNeverSaved = false;
+    Document->markSaved();
+    return true;
 }
 
-void TMainForm::SaveAs1Click()
+void TMainForm::Save1Click() { saveFont(); }
+
+bool TMainForm::saveFont()
 {
-    if (!FontLoaded)
-        return;
-    const QString previous = FileName;
+    if (!Document->FontLoaded())
+        return false;
+    // A new font's default name must not silently replace a file someone
+    // else left there: ask through Save As, which confirms overwriting.
+    if (FNeverSaved && QFileInfo::exists(Document->FileName()))
+        return saveFontAs();
+    return saveTo(Document->FileName());
+}
+
+void TMainForm::SaveAs1Click() { saveFontAs(); }
+
+bool TMainForm::saveFontAs()
+{
+    if (!Document->FontLoaded())
+        return false;
     QString chosen;
     if (!prompts().saveFileName(SaveDialog1, chosen))
-        return;
-    FileName = chosen;
-    if (WriteFontFile(FileName, Glyphs, FontWidth, FontHeight, StartChar, EndChar)) {
-        FNeverSaved = false;
-    } else {
-        showErrorMessage(QStringLiteral("Failed to save font!"));
-        FileName = previous;
-    }
-    FontTitle = FileNameStem(FileName);
-    SetWindowTitle(FontTitle);
+        return false;
+    const bool saved = saveTo(chosen);
+    const QString fileName = saved ? chosen : Document->FileName();
+    Document->setFileName(fileName, FileNameStem(fileName));
+    SetWindowTitle(Document->FontTitle());
+    return saved;
 }
 
 // These windows show themselves and keep the main window from taking input
 // until they close.
 void TMainForm::SaveasSource1Click()
 {
-    if (FontLoaded)
-        SourceForm = new TSourceForm(this);
+    if (Document->FontLoaded())
+        SourceForm = new TSourceForm(this, Document->font(), Document->FontTitle());
 }
 
-void TMainForm::Preferences1Click() { PrefsForm = new TPrefsForm(this); }
+void TMainForm::Preferences1Click()
+{
+    PrefsForm = new TPrefsForm(this, Settings);
+    connect(PrefsForm, &TPrefsForm::settingsAccepted, this, &TMainForm::applySettings);
+}
+
+void TMainForm::applySettings(const TEditorSettings &settings)
+{
+    Settings = settings;
+    if (Document->FontLoaded()) {
+        RefreshGlyph();
+        DrawGridLines(WorkImage->Canvas(), Grid);
+        WorkImage->repaint();
+    }
+    applyMenuAnimation();
+    MainMenu98->RebuildButtons();
+}
 
 void TMainForm::About1Click() { AboutForm = new TAboutForm(this); }

@@ -3,10 +3,7 @@
 #include "Application.h"
 #include "CharText.h"
 #include "ColorButton.h"
-#include "DockMenuBar.h"
 #include "FormFonts.h"
-#include "Image.h"
-#include "Main.h"
 #include "ModalWindow.h"
 #include "NumberText.h"
 #include "UpDown.h"
@@ -68,15 +65,11 @@ QCheckBox *makeCheckBox(QWidget *parent, const QString &text, const QRect &bound
     return box;
 }
 
-TAnimation menuAnimation(bool animated)
-{
-    return animated ? TAnimation::anSmart : TAnimation::anNone;
-}
-
 } // namespace
 
-TPrefsForm::TPrefsForm(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TPrefsForm::TPrefsForm(QWidget *owner, const TEditorSettings &settings)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      FSettings(settings)
 {
     setWindowTitle(QStringLiteral("Preferences"));
     setFixedSize(427, 293);
@@ -172,7 +165,6 @@ void TPrefsForm::createButtons()
 
 void TPrefsForm::FormCreate()
 {
-    FSettings = MainForm->Settings;
     E_FontOn_Btn->setColor(FSettings.EditorFontOnColor);
     E_FontOff_Btn->setColor(FSettings.EditorFontOffColor);
     E_GridColor_Btn->setColor(FSettings.EditorGridColor);
@@ -230,17 +222,8 @@ void TPrefsForm::P_PixelSize_EditChange()
 void TPrefsForm::OK_BtnClick()
 {
     WriteRegistry();
-    MainForm->Settings = FSettings;
-    if (MainForm->FontLoaded) {
-        MainForm->RefreshGlyph();
-        DrawGridLines(MainForm->WorkImage->Canvas(), MainForm->Grid);
-        MainForm->WorkImage->repaint();
-    }
-    const TAnimation animation = menuAnimation(FSettings.AnimatedMenus);
-    MainForm->MainMenu98->setOpenAnimation(animation);
-    MainForm->MainMenu98->setCloseAnimation(animation);
     releaseModalWindow(this);
-    MainForm->MainMenu98->RebuildButtons();
+    emit settingsAccepted(FSettings);
 }
 
 void TPrefsForm::Cancel_BtnClick() { releaseModalWindow(this); }

@@ -14,14 +14,14 @@ class QTabWidget;
 class TColorButton;
 class TUpDown;
 
-// "Preferences": edits a working copy of the main window's nine settings.
-// OK stores them in the registry and applies them at once; CANCEL drops
+// "Preferences": edits a working copy of the nine settings it is given.
+// OK stores them in the registry and hands them back to apply at once; CANCEL drops
 // them. Window-modal over the main window; those two buttons are its only
 // ways out.
 class TPrefsForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TPrefsForm(QWidget *owner);
+    TPrefsForm(QWidget *owner, const TEditorSettings &settings);
     ~TPrefsForm() override;
 
     QTabWidget *Settings;
@@ -68,6 +68,10 @@ public:
     void Cancel_BtnClick();
 
     const TEditorSettings &workingCopy() const { return FSettings; }
+
+signals:
+    // OK: the settings are stored and should apply at once.
+    void settingsAccepted(const TEditorSettings &settings);
 
 public slots:
     // No close box: Escape does nothing either.

@@ -1,22 +1,27 @@
 #include "Preview.h"
 
 #include "Image.h"
-#include "Main.h"
 
 #include <QCloseEvent>
 #include <QFrame>
 
 TPrevForm *PrevForm = nullptr;
 
-TPrevForm::TPrevForm(QWidget *owner)
+TPrevForm::TPrevForm(QWidget *owner, const TEditorSettings &settings, int width, int height,
+                     const std::uint8_t *glyph)
     : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      FSettings(settings), FFontWidth(width), FFontHeight(height)
 {
     setWindowTitle(QStringLiteral("Preview"));
     Bevel1 = new QFrame(this);
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     ShowImage = new TImage(this);
     FormCreate();
+    if (glyph) {
+        DrawGlyph(ShowImage->Canvas(), FGrid, glyph);
+        ShowImage->repaint();
+    }
     show();
 }
 
@@ -28,10 +33,10 @@ TPrevForm::~TPrevForm()
 
 void TPrevForm::FormCreate()
 {
-    const TEditorSettings &settings = MainForm->Settings;
+    const TEditorSettings &settings = FSettings;
     const int p = settings.PreviewPixelSize;
-    const int w = MainForm->FontWidth;
-    const int h = MainForm->FontHeight;
+    const int w = FFontWidth;
+    const int h = FFontHeight;
     FImageWidth = w * p + w + 1;
     FImageHeight = h * p + h + 1;
 
@@ -46,13 +51,13 @@ void TPrevForm::FormCreate()
     SetGridColors(FGrid, settings.PreviewFontOnColor, settings.PreviewFontOffColor,
                   settings.PreviewBackgroundColor);
     DrawEmptyGrid(ShowImage->Canvas(), FGrid);
-    if (MainForm->FontLoaded) {
-        DrawGlyph(ShowImage->Canvas(), FGrid, MainForm->Glyphs[MainForm->CurrentChar].get());
-        ShowImage->repaint();
-    }
 }
 
-void TPrevForm::FormClose() { MainForm->CharacterPreview1->setChecked(false); }
+void TPrevForm::FormClose()
+{
+    FShowing = false;
+    emit closed();
+}
 
 // Closing only hides the window; the main window releases it.
 void TPrevForm::closeEvent(QCloseEvent *event)
@@ -63,9 +68,9 @@ void TPrevForm::closeEvent(QCloseEvent *event)
 
 void RefreshPreview(const std::uint8_t *Glyph)
 {
-    if (!MainForm->CharacterPreview1->isChecked() || !PrevForm || !Glyph)
+    if (!PrevForm || !PrevForm->FShowing || !Glyph)
         return;
-    const TEditorSettings &settings = MainForm->Settings;
+    const TEditorSettings &settings = PrevForm->FSettings;
     SetGridColors(PrevForm->FGrid, settings.PreviewFontOnColor, settings.PreviewFontOffColor,
                   settings.PreviewBackgroundColor);
     DrawGlyph(PrevForm->ShowImage->Canvas(), PrevForm->FGrid, Glyph);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorGrid.h"
+#include "EditorSettings.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -14,7 +15,10 @@ class TImage;
 class TPrevForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TPrevForm(QWidget *owner);
+    // Shows glyph, a font's glyph of width x height dots, in the preview
+    // colours of settings, which it keeps following.
+    TPrevForm(QWidget *owner, const TEditorSettings &settings, int width, int height,
+              const std::uint8_t *glyph);
     ~TPrevForm() override;
 
     QFrame *Bevel1;
@@ -25,12 +29,20 @@ public:
 
     const TGridMetrics &grid() const { return FGrid; }
 
+signals:
+    // The close box hid the window.
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     friend void RefreshPreview(const std::uint8_t *Glyph);
 
+    const TEditorSettings &FSettings;
+    const int FFontWidth;
+    const int FFontHeight;
+    bool FShowing = true;
     int FImageWidth = 0;
     int FImageHeight = 0;
     TGridMetrics FGrid;
@@ -39,5 +51,5 @@ private:
 // The preview window created last, or nullptr.
 extern TPrevForm *PrevForm;
 
-// Draws the glyph into PrevForm while the preview is switched on.
+// Draws the glyph into PrevForm while it is shown.
 void RefreshPreview(const std::uint8_t *Glyph);

@@ -3,7 +3,6 @@
 #include "Application.h"
 #include "CharText.h"
 #include "FontSource.h"
-#include "Main.h"
 #include "ModalWindow.h"
 #include "NumberText.h"
 
@@ -80,8 +79,9 @@ std::string eightBit(const QString &text) { return text.toLatin1().toStdString()
 
 } // namespace
 
-TSourceForm::TSourceForm(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TSourceForm::TSourceForm(QWidget *owner, const TFont &font, const QString &fontTitle)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), FFont(font),
+      FFontTitle(fontTitle)
 {
     setWindowTitle(QStringLiteral("Save as Source code"));
     setFixedSize(357, 221);
@@ -138,11 +138,11 @@ TSourceForm::~TSourceForm()
 
 void TSourceForm::FormCreate()
 {
-    FFirst = MainForm->StartChar;
-    FLast = MainForm->EndChar;
+    FFirst = FFont.First;
+    FLast = FFont.Last;
     FirstEdit->setText(QString::number(FFirst));
     LastEdit->setText(QString::number(FLast));
-    FUnitName = MainForm->FontTitle;
+    FUnitName = FFontTitle;
     UnitEdit->setText(FUnitName);
     FArrayName = QStringLiteral("Char") + FUnitName;
     ArrayEdit->setText(FArrayName);
@@ -205,14 +205,14 @@ void TSourceForm::Save_BtnClick()
     FUnitName = UnitEdit->text();
     FArrayName = ArrayEdit->text();
 
-    SaveDialog1.fileName = MainForm->FontTitle + QStringLiteral(".pas");
+    SaveDialog1.fileName = FFontTitle + QStringLiteral(".pas");
     QString chosen;
     if (!prompts().saveFileName(SaveDialog1, chosen))
         return;
     FFileName = chosen;
 
     TProgressBarAdapter progress(SaveProgress);
-    if (WriteFontSource(FFileName, MainForm->Glyphs, MainForm->FontWidth, MainForm->FontHeight,
+    if (WriteFontSource(FFileName, FFont.Glyphs, FFont.Width, FFont.Height,
                         FFirst, FLast, eightBit(FUnitName), eightBit(FArrayName), &progress))
         prompts().messageBox(QStringLiteral("Source creation sucessfu!"), applicationTitle(),
                              TMsgDlgType::mtInformation, mbOK);

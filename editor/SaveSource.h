@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FontFile.h"
 #include "Prompts.h"
 
 #include <QDialog>
@@ -10,12 +11,12 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 
-// "Save as Source code": exports a range of the main window's font as a
+// "Save as Source code": exports a range of the font it is given as a
 // Pascal unit. Window-modal over the main window; EXIT is its only way out.
 class TSourceForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TSourceForm(QWidget *owner);
+    TSourceForm(QWidget *owner, const TFont &font, const QString &fontTitle);
     ~TSourceForm() override;
 
     QFrame *Bevel1;
@@ -57,6 +58,8 @@ private:
     bool refuseEmpty(QLineEdit *box, int fallback, const QString &message);
     void refuse(QWidget *focus, const QString &message);
 
+    const TFont FFont;
+    const QString FFontTitle;
     QString FFileName;
     QString FUnitName;
     QString FArrayName;

@@ -116,10 +116,6 @@ void TSizeForm::EEditNumChange() { numberBoxChanged(EEditNum, FEndChar, 255, EEd
 
 void TSizeForm::OKBtnClick()
 {
-    MainForm->FontWidth = FFontWidth;
-    MainForm->FontHeight = FFontHeight;
-    MainForm->StartChar = FStartChar;
-    MainForm->EndChar = FEndChar;
     accept();
 }
 

@@ -9,7 +9,7 @@ class QPushButton;
 class TUpDown;
 
 // "Font Parameters": asks for the size and character range of a new font
-// and writes them into the main window on OK, its only way out.
+// and gives them back on OK, its only way out.
 class TSizeForm : public QDialog {
     Q_OBJECT
 public:
@@ -38,6 +38,11 @@ public:
     void SEditNumChange();
     void EEditNumChange();
     void OKBtnClick();
+
+    int FontWidth() const { return FFontWidth; }
+    int FontHeight() const { return FFontHeight; }
+    int StartChar() const { return FStartChar; }
+    int EndChar() const { return FEndChar; }
 
 public slots:
     // There is no cancel: Escape and the window manager's close do nothing.

@@ -6,8 +6,9 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
-#include <vector>
+#include <sys/uio.h>
 
 namespace {
 
@@ -20,24 +21,20 @@ int readInt32(QIODevice &file)
     return qFromLittleEndian<qint32>(bytes);
 }
 
-// Reads the blocks straight into the glyph buffers. Returns how many bytes
-// arrived.
-std::size_t readBlocks(int fd, TGlyphSet &glyphs, std::size_t blockSize)
+// A file cut short is still read when the set it asks for is small: a
+// partial font is worth keeping, but a few bytes claiming gigabytes are not.
+constexpr std::size_t partialReadLimit = std::size_t(1) << 20;
+
+// Reads the glyph blocks straight into the set's memory; returns how many
+// bytes arrived.
+std::size_t readBlocks(int fd, std::uint8_t *into, std::size_t size)
 {
-    std::vector<iovec> pieces;
-    pieces.reserve(glyphCount);
-    for (auto &glyph : glyphs)
-        pieces.push_back({glyph.get(), blockSize});
-    return transferVectored(fd, std::move(pieces), ::readv);
+    return transferVectored(fd, {{into, size}}, ::readv);
 }
 
-// What the file did not hold stays off, as in a freshly allocated set.
-void clearFrom(TGlyphSet &glyphs, std::size_t blockSize, std::size_t offset)
+QString describe(const QString &fileName, const QString &why)
 {
-    for (std::size_t code = offset / blockSize; code < glyphCount; ++code) {
-        const std::size_t start = code == offset / blockSize ? offset % blockSize : 0;
-        std::memset(glyphs[code].get() + start, GlyphPixelOff, blockSize - start);
-    }
+    return QStringLiteral("%1: %2").arg(fileName, why);
 }
 
 } // namespace
@@ -66,43 +63,84 @@ void ReadFontHeader(QIODevice &File, int &Width, int &Height, int &First, int &L
     Last = readInt32(File);
 }
 
-bool WriteFontFile(const QString &FileName, const TGlyphSet &Glyphs, int Width, int Height,
-                   int First, int Last)
+bool WriteFontFile(const QString &FileName, const TFont &Font)
 {
     char header[FontHeaderSize];
-    const qint32 fields[] = {Width, Height, First, Last};
+    const qint32 fields[] = {Font.Width, Font.Height, Font.First, Font.Last};
     for (int i = 0; i < 4; ++i)
         qToLittleEndian<qint32>(fields[i], header + 4 * i);
-    const qsizetype blockSize = qsizetype(Width) * Height;
-    std::vector<QByteArrayView> pieces{QByteArrayView(header, FontHeaderSize)};
-    for (const auto &glyph : Glyphs)
-        pieces.emplace_back(reinterpret_cast<const char *>(glyph.get()), blockSize);
+    const QByteArrayView pieces[] = {
+        QByteArrayView(header, FontHeaderSize),
+        QByteArrayView(reinterpret_cast<const char *>(Font.Glyphs.data()),
+                       qsizetype(Font.Glyphs.byteSize()))};
     return writeFileSafely(FileName, pieces);
 }
 
-bool ReadFontFile(const QString &FileName, TGlyphSet &Glyphs, int &Width, int &Height, int &First,
-                  int &Last)
+TFontReadResult ReadFontFile(const QString &FileName, TFont &Font, int MaxSize)
 {
+    TFontReadResult result;
     // Read-only: a font needs no write permission to be opened.
     QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return false;
-    ReadFontHeader(file, Width, Height, First, Last);
-    if (!IsValidFontHeader(Width, Height, First, Last))
-        return false;
-    if (!allocGlyphBuffers(Glyphs, Width, Height, false)) {
-        for (auto &glyph : Glyphs)
-            if (glyph)
-                ClearGlyph(glyph.get(), Width, Height);
-        return false;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        result.Status = TFontReadStatus::CannotOpen;
+        result.Reason = describe(FileName, file.errorString());
+        return result;
     }
-    const std::size_t blockSize = std::size_t(Width) * std::size_t(Height);
-    const std::size_t got = readBlocks(file.handle(), Glyphs, blockSize);
-    if (got < blockSize * glyphCount) {
-        clearFrom(Glyphs, blockSize, got);
-        throw EInOutError::readBeyondEnd();
+    TFont read;
+    const auto tooLarge = [&](TFontReadResult &result) {
+        result.Status = TFontReadStatus::TooLarge;
+        result.Reason = describe(FileName, QStringLiteral("not enough memory for a %1 x %2 font")
+                                               .arg(read.Width)
+                                               .arg(read.Height));
+        return result;
+    };
+    try {
+        ReadFontHeader(file, read.Width, read.Height, read.First, read.Last);
+    } catch (const EInOutError &) {
+        result.Status = TFontReadStatus::CutShort;
+        result.Reason = describe(FileName, QStringLiteral("the file ends inside its header"));
+        return result;
     }
-    return true;
+    if (!IsValidFontHeader(read.Width, read.Height, read.First, read.Last)) {
+        result.Status = TFontReadStatus::InvalidHeader;
+        result.Reason = describe(FileName, QStringLiteral("not a font file (invalid header)"));
+        return result;
+    }
+    if (MaxSize > 0 && (read.Width > MaxSize || read.Height > MaxSize)) {
+        result.Status = TFontReadStatus::TooLarge;
+        result.Reason = describe(FileName, QStringLiteral("the font is %1 x %2 dots; at most %3 x "
+                                                          "%3 can be edited")
+                                               .arg(read.Width)
+                                               .arg(read.Height)
+                                               .arg(MaxSize));
+        return result;
+    }
+    const std::size_t blockSize = read.glyphSize();
+    if (blockSize > glyphSetMemoryLimit() / glyphCount)
+        return tooLarge(result);
+    const std::size_t dataSize = blockSize * glyphCount;
+    const qint64 available = std::max<qint64>(0, file.size() - FontHeaderSize);
+    if (std::size_t(available) < dataSize) {
+        result.Status = TFontReadStatus::CutShort;
+        result.Reason = describe(FileName, QStringLiteral("the file ends before its last glyph"));
+        result.GlyphsComplete = int(std::size_t(available) / blockSize);
+        if (blockSize > partialReadLimit / glyphCount)
+            return result;
+    }
+    if (!allocGlyphBuffers(read.Glyphs, read.Width, read.Height, false))
+        return tooLarge(result);
+    const std::size_t got = readBlocks(file.handle(), read.Glyphs.data(), dataSize);
+    if (got < dataSize) {
+        std::memset(read.Glyphs.data() + got, GlyphPixelOff, dataSize - got);
+        result.Status = TFontReadStatus::CutShort;
+        result.Reason = describe(FileName, QStringLiteral("the file ends before its last glyph"));
+        result.GlyphsComplete = int(got / blockSize);
+        result.PartialKept = true;
+    } else {
+        result.GlyphsComplete = glyphCount;
+    }
+    Font = std::move(read);
+    return result;
 }
 
 QString FileNameStem(const QString &Path)

@@ -9,16 +9,41 @@
 // then one block of Width x Height bytes for every code 0..255.
 constexpr int FontHeaderSize = 16;
 
+// A font value: the glyph size, the range of codes meant to be drawn, and
+// the 256 glyphs.
+struct TFont {
+    int Width = 5;
+    int Height = 7;
+    int First = 0;
+    int Last = 255;
+    TGlyphSet Glyphs;
+
+    std::size_t glyphSize() const { return std::size_t(Width) * std::size_t(Height); }
+};
+
+enum class TFontReadStatus { Ok, CannotOpen, InvalidHeader, TooLarge, CutShort };
+
+// What a read gave. A file cut short inside its glyph blocks keeps what it
+// held (the rest unlit) when PartialKept is set.
+struct TFontReadResult {
+    TFontReadStatus Status = TFontReadStatus::Ok;
+    // Whole glyph blocks the file held, in code order.
+    int GlyphsComplete = 0;
+    bool PartialKept = false;
+    // Why the read failed, for the user: empty when it did not.
+    QString Reason;
+
+    bool ok() const { return Status == TFontReadStatus::Ok; }
+};
+
 // False when the file cannot be created; a short write raises EInOutError
 // ("Disk full") and leaves any previous file of that name as it was.
-bool WriteFontFile(const QString &FileName, const TGlyphSet &Glyphs, int Width, int Height,
-                   int First, int Last);
+bool WriteFontFile(const QString &FileName, const TFont &Font);
 
-// False when the file cannot be opened, its header is invalid or the set
-// cannot be allocated. A file shorter than its header promises raises
-// EInOutError ("Read beyond end of file") with what was read kept.
-bool ReadFontFile(const QString &FileName, TGlyphSet &Glyphs, int &Width, int &Height, int &First,
-                  int &Last);
+// Reads a whole font. Font changes only when the read succeeds or keeps a
+// partial font. MaxSize, when above 0, refuses wider or higher glyphs as
+// too large before anything is allocated.
+TFontReadResult ReadFontFile(const QString &FileName, TFont &Font, int MaxSize = 0);
 
 bool IsValidFontHeader(int Width, int Height, int First, int Last);
 

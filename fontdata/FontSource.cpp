@@ -85,7 +85,7 @@ std::string FontSourceText(const TGlyphSet &Glyphs, int Width, int Height, int F
                              {Arg::integer(First), Arg::integer(Last), Arg::integer(Height),
                               Arg::integer(Width)}));
     for (int code = First; code <= Last; ++code) {
-        const std::uint8_t *glyph = Glyphs[std::size_t(code)].get();
+        const std::uint8_t *glyph = Glyphs[std::size_t(code)];
         for (int row = 1; row <= Height; ++row) {
             out += rowOpener(code, row, First);
             appendRowDigits(out, glyph + std::size_t(row - 1) * Width, Width);

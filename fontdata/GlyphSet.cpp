@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -82,24 +83,57 @@ bool allocGlyphBuffers(TGlyphSet &Set, int Width, int Height, bool clear)
 {
     FreeGlyphSet(Set);
     const std::size_t size = glyphBytes(Width, Height);
-    std::size_t taken = 0;
-    for (auto &entry : Set) {
-        if (size > memoryLimit - taken)
-            return false;
-        entry.reset(new (std::nothrow) std::uint8_t[size]);
-        if (!entry)
-            return false;
-        if (clear)
-            std::memset(entry.get(), GlyphPixelOff, size);
-        taken += size;
-    }
+    if (size == 0 || size > memoryLimit / 256)
+        return false;
+    std::unique_ptr<std::uint8_t[]> storage(new (std::nothrow) std::uint8_t[size * 256]);
+    if (!storage)
+        return false;
+    if (clear)
+        std::memset(storage.get(), GlyphPixelOff, size * 256);
+    Set.FStorage = std::move(storage);
+    Set.pointGlyphsInto(Set.FStorage.get(), size);
     return true;
 }
 
 void FreeGlyphSet(TGlyphSet &Set)
 {
-    for (auto &entry : Set)
-        entry.reset();
+    Set.FStorage.reset();
+    Set.pointGlyphsInto(nullptr, 0);
+}
+
+TGlyphSet::TGlyphSet(const TGlyphSet &other) { *this = other; }
+
+TGlyphSet &TGlyphSet::operator=(const TGlyphSet &other)
+{
+    if (this == &other)
+        return *this;
+    FStorage.reset();
+    pointGlyphsInto(nullptr, 0);
+    if (other.FStorage) {
+        FStorage.reset(new std::uint8_t[other.byteSize()]);
+        std::memcpy(FStorage.get(), other.FStorage.get(), other.byteSize());
+        pointGlyphsInto(FStorage.get(), other.FGlyphSize);
+    }
+    return *this;
+}
+
+TGlyphSet::TGlyphSet(TGlyphSet &&other) noexcept { *this = std::move(other); }
+
+TGlyphSet &TGlyphSet::operator=(TGlyphSet &&other) noexcept
+{
+    if (this == &other)
+        return *this;
+    FStorage = std::move(other.FStorage);
+    pointGlyphsInto(FStorage.get(), other.FGlyphSize);
+    other.pointGlyphsInto(nullptr, 0);
+    return *this;
+}
+
+void TGlyphSet::pointGlyphsInto(std::uint8_t *storage, std::size_t glyphSize)
+{
+    FGlyphSize = storage ? glyphSize : 0;
+    for (std::size_t code = 0; code < FGlyphs.size(); ++code)
+        FGlyphs[code] = storage ? storage + code * glyphSize : nullptr;
 }
 
 std::size_t glyphSetMemoryLimit() { return memoryLimit; }

@@ -61,6 +61,10 @@ TModalResult TQtPrompts::messageBox(const QString &text, const QString &caption,
         box.addButton(QMessageBox::No);
     if (buttons & mbOK)
         box.addButton(QMessageBox::Ok);
+    if (buttons & mbSave)
+        box.addButton(QMessageBox::Save);
+    if (buttons & mbDiscard)
+        box.addButton(QMessageBox::Discard);
     if (buttons & mbCancel)
         box.addButton(QMessageBox::Cancel);
     switch (box.exec()) {
@@ -70,6 +74,10 @@ TModalResult TQtPrompts::messageBox(const QString &text, const QString &caption,
         return mrNo;
     case QMessageBox::Ok:
         return mrOk;
+    case QMessageBox::Save:
+        return mrSave;
+    case QMessageBox::Discard:
+        return mrDiscard;
     case QMessageBox::Cancel:
         return mrCancel;
     default:

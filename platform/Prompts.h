@@ -13,11 +13,13 @@ enum TMsgDlgBtn : unsigned {
     mbNo = 2,
     mbOK = 4,
     mbCancel = 8,
+    mbSave = 16,
+    mbDiscard = 32,
 };
 using TMsgDlgButtons = unsigned;
 
 // Which button closed a message box.
-enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7, mrSave = 20, mrDiscard = 21 };
 
 // What a file open or save dialog shows.
 struct TFileDialogOptions {

@@ -37,19 +37,18 @@ protected:
     // Opens a font of the pattern through File, Open.
     void openFont(const QString &name, int width, int height, int first, int last)
     {
-        TGlyphSet glyphs;
-        ASSERT_TRUE(AllocGlyphSet(glyphs, width, height));
+        TFont font{width, height, first, last, {}};
+        ASSERT_TRUE(AllocGlyphSet(font.Glyphs, width, height));
         for (int code = 0; code < 256; ++code)
             for (int row = 1; row <= height; ++row)
                 for (int col = 1; col <= width; ++col)
                     if (patternDotLit(code, col, row))
-                        SetGlyphPixel(glyphs[code].get(), col, row, width, GlyphPixelOn);
+                        SetGlyphPixel(font.Glyphs[code], col, row, width, GlyphPixelOn);
         const QString file = path(name);
-        ASSERT_TRUE(WriteFontFile(file, glyphs, width, height, first, last));
-        FreeGlyphSet(glyphs);
+        ASSERT_TRUE(WriteFontFile(file, font));
         script.answerFile(file);
         main->Load1Click();
-        ASSERT_TRUE(main->FontLoaded);
+        ASSERT_TRUE(main->Document->FontLoaded());
         script.clear();
     }
 

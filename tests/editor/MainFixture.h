@@ -49,21 +49,21 @@ protected:
 
     std::uint8_t dot(int code, int col, int row) const
     {
-        return main->Glyphs[code][(row - 1) * main->FontWidth + (col - 1)];
+        return main->Document->glyph(code)[(row - 1) * main->Document->FontWidth() + (col - 1)];
     }
 
     std::vector<std::uint8_t> glyph(int code) const
     {
-        const std::uint8_t *bytes = main->Glyphs[code].get();
-        return std::vector<std::uint8_t>(bytes, bytes + main->FontWidth * main->FontHeight);
+        const std::uint8_t *bytes = main->Document->glyph(code);
+        return std::vector<std::uint8_t>(bytes, bytes + main->Document->FontWidth() * main->Document->FontHeight());
     }
 
     // Lit dots of the current glyph as (col, row) pairs, row by row.
     std::vector<std::pair<int, int>> litDots() const
     {
         std::vector<std::pair<int, int>> lit;
-        for (int row = 1; row <= main->FontHeight; ++row)
-            for (int col = 1; col <= main->FontWidth; ++col)
+        for (int row = 1; row <= main->Document->FontHeight(); ++row)
+            for (int col = 1; col <= main->Document->FontWidth(); ++col)
                 if (dot(main->CurrentChar, col, row) == GlyphPixelOn)
                     lit.emplace_back(col, row);
         return lit;
@@ -72,8 +72,8 @@ protected:
     // Every dot of the current glyph shown in its colour on the grid.
     void expectGridShowsGlyph() const
     {
-        for (int row = 1; row <= main->FontHeight; ++row)
-            for (int col = 1; col <= main->FontWidth; ++col)
+        for (int row = 1; row <= main->Document->FontHeight(); ++row)
+            for (int col = 1; col <= main->Document->FontWidth(); ++col)
                 EXPECT_EQ(shownLit(col, row), dot(main->CurrentChar, col, row) == GlyphPixelOn)
                     << "cell " << col << "," << row;
     }

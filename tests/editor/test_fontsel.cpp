@@ -12,12 +12,12 @@ class FontSelTest : public DialogTest {
 protected:
     void open(int start, int end, int current)
     {
-        main->StartChar = start;
-        main->EndChar = end;
-        main->CurrentChar = current;
-        form = std::make_unique<TFontSelForm>(main.get());
+        form = std::make_unique<TFontSelForm>(main.get(), start, end, current);
         form->show();
     }
+
+    // The code the dialog gives back, or -1 when it gives none.
+    int given() const { return form->result() == QDialog::Accepted ? form->CharNo() : -1; }
 
     // The dialog goes before the main window that owns it.
     void TearDown() override
@@ -91,21 +91,21 @@ TEST_F(FontSelTest, TextThatIsNoNumberFallsBackToTheCurrentCharacter)
     EXPECT_EQ(script.messageTexts(), QStringList{"Only digits allowed!"});
     EXPECT_EQ(form->CharNo(), 65);
     form->OkBtnClick();
-    EXPECT_EQ(main->CurrentChar, 65);
+    EXPECT_EQ(given(), 65);
 }
 
-TEST_F(FontSelTest, OkWritesTheCodeCancelWritesNothing)
+TEST_F(FontSelTest, OkGivesTheCodeCancelGivesNothing)
 {
     open(32, 127, 65);
     form->FontNo->setText(QStringLiteral("90"));
     QTest::mouseClick(form->CancelBtn, Qt::LeftButton);
-    EXPECT_EQ(main->CurrentChar, 65);
+    EXPECT_EQ(given(), -1);
     EXPECT_EQ(form->result(), QDialog::Rejected);
 
     open(32, 127, 65);
     form->FontNo->setText(QStringLiteral("90"));
     QTest::mouseClick(form->OkBtn, Qt::LeftButton);
-    EXPECT_EQ(main->CurrentChar, 90);
+    EXPECT_EQ(given(), 90);
     EXPECT_EQ(form->result(), QDialog::Accepted);
 }
 
@@ -115,5 +115,6 @@ TEST_F(FontSelTest, ACodeBeyondTheGlyphsNeverBecomesCurrent)
     form->FontNo->setText(QStringLiteral("512"));
     ASSERT_EQ(form->CharNo(), 512);
     form->OkBtnClick();
-    EXPECT_EQ(main->CurrentChar, 65);
+    EXPECT_EQ(given(), -1);
+    EXPECT_FALSE(form->isVisible());
 }

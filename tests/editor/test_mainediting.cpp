@@ -18,7 +18,7 @@ protected:
     {
         MainTest::SetUp();
         newFont();
-        ASSERT_TRUE(main->FontLoaded);
+        ASSERT_TRUE(main->Document->FontLoaded());
     }
 
     void press(int col, int row, Qt::MouseButton button = Qt::LeftButton)
@@ -38,11 +38,13 @@ protected:
     }
     void setLit(const Dots &dots)
     {
-        ClearGlyph(main->Glyphs[main->CurrentChar].get(), main->FontWidth, main->FontHeight);
-        for (const auto &[col, row] : dots)
-            SetGlyphPixel(main->Glyphs[main->CurrentChar].get(), col, row, main->FontWidth,
-                          GlyphPixelOn);
-        main->RefreshGlyph();
+        const int width = main->Document->FontWidth();
+        const int height = main->Document->FontHeight();
+        main->Document->editGlyph(main->CurrentChar, QStringLiteral("Set"), [&](TGlyph glyph) {
+            ClearGlyph(glyph, width, height);
+            for (const auto &[col, row] : dots)
+                SetGlyphPixel(glyph, col, row, width, GlyphPixelOn);
+        });
     }
 };
 
@@ -63,10 +65,10 @@ TEST_F(EditingTest, AStrokePaintsEveryCellItEntersWithThePressedValue)
     // A press on a lit cell starts a stroke that turns cells off.
     press(3, 1);
     moveTo(2, 1);
-    moveTo(4, 4); // was off: stays off
+    moveTo(4, 4); // the line there passes (3, 2), which goes off too
     release();
     EXPECT_EQ(main->StrokeValue, GlyphPixelOff);
-    EXPECT_EQ(litDots(), (Dots{{1, 1}, {3, 2}}));
+    EXPECT_EQ(litDots(), (Dots{{1, 1}}));
     expectGridShowsGlyph();
 }
 
@@ -203,7 +205,7 @@ TEST_F(EditingTest, CopyOnceAndPasteIntoManyCharacters)
     main->Paste2->trigger();
     EXPECT_EQ(glyph(67), glyph(65));
     // The copy is a copy: editing 65 afterwards changes no pasted glyph.
-    main->Glyphs[65][1] = GlyphPixelOn;
+    main->Document->editGlyph(65, QStringLiteral("Set"), [](TGlyph glyph) { glyph[1] = GlyphPixelOn; });
     main->Paste1Click();
     EXPECT_NE(glyph(67), glyph(65));
 }

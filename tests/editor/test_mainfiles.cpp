@@ -48,11 +48,11 @@ protected:
 TEST_F(FileCommandTest, NewWithTheDefaultsSavesUntitledIntoTheCurrentFolder)
 {
     newFont();
-    ASSERT_TRUE(main->FontLoaded);
+    ASSERT_TRUE(main->Document->FontLoaded());
     EXPECT_EQ(caption(), captionPrefix + "Untitled");
     EXPECT_EQ(main->ShowChar->Caption(), "032: ");
     EXPECT_EQ(main->SBarPanels[0]->text(), "W =   5, H =   7");
-    EXPECT_EQ(main->FileName, "Untitled.fnt");
+    EXPECT_EQ(main->Document->FileName(), "Untitled.fnt");
     EXPECT_EQ(main->CurrentChar, 32);
     EXPECT_TRUE(main->Copy1->isEnabled());
     EXPECT_TRUE(main->Copy2->isEnabled());
@@ -60,7 +60,7 @@ TEST_F(FileCommandTest, NewWithTheDefaultsSavesUntitledIntoTheCurrentFolder)
     EXPECT_TRUE(main->WorkImage->isVisible());
     EXPECT_TRUE(script.messages.empty());
 
-    main->Glyphs[32][0] = GlyphPixelOn;
+    main->Document->editGlyph(32, QStringLiteral("Set"), [](TGlyph glyph) { glyph[0] = GlyphPixelOn; });
     main->SaveBtn->click();
     EXPECT_TRUE(script.fileDialogs.empty());
     const QByteArray bytes = fileBytes(path("Untitled.fnt"));
@@ -88,7 +88,7 @@ TEST_F(FileCommandTest, SaveOfANewFontNeverSilentlyReplacesAnExistingUntitled)
     // Once saved under a name of its own, Save asks no more.
     script.answerFile(path("mine.fnt"));
     main->Save1Click();
-    main->Glyphs[65][0] = GlyphPixelOn;
+    main->Document->editGlyph(65, QStringLiteral("Set"), [](TGlyph glyph) { glyph[0] = GlyphPixelOn; });
     main->Save1Click();
     EXPECT_EQ(script.fileDialogs.size(), 2u);
     EXPECT_EQ(fileBytes(path("mine.fnt"))[16 + 65 * 35], char(GlyphPixelOn));
@@ -99,7 +99,7 @@ TEST_F(FileCommandTest, AnsweringNoChangesNothing)
 {
     newFont("5", "7", "65", "90");
     main->CurrentChar = 70;
-    main->Glyphs[70][3] = GlyphPixelOn;
+    main->Document->editGlyph(70, QStringLiteral("Set"), [](TGlyph glyph) { glyph[3] = GlyphPixelOn; });
     main->Copy1Click();
     const auto glyphBefore = glyph(70);
 
@@ -117,10 +117,10 @@ TEST_F(FileCommandTest, AnsweringNoChangesNothing)
         EXPECT_EQ(m.type, TMsgDlgType::mtCustom);
         EXPECT_EQ(m.buttons, TMsgDlgButtons(mbYes | mbNo));
     }
-    EXPECT_TRUE(main->FontLoaded);
+    EXPECT_TRUE(main->Document->FontLoaded());
     EXPECT_EQ(main->CurrentChar, 70);
     EXPECT_EQ(glyph(70), glyphBefore);
-    EXPECT_EQ(main->StartChar, 65);
+    EXPECT_EQ(main->Document->StartChar(), 65);
     EXPECT_TRUE(main->Paste1->isEnabled());
     EXPECT_EQ(caption(), captionPrefix + "Untitled");
 }
@@ -140,12 +140,12 @@ TEST_F(FileCommandTest, InvalidDialogValuesLeaveNoFont)
     };
     for (const auto &c : cases) {
         newFont();
-        ASSERT_TRUE(main->FontLoaded);
+        ASSERT_TRUE(main->Document->FontLoaded());
         main->Copy1Click();
         script.clear();
         script.answerMessage(mrYes);
         newFont(c.width, c.height, c.first, c.last);
-        EXPECT_FALSE(main->FontLoaded) << c.width << "x" << c.height << " " << c.first << ".." << c.last;
+        EXPECT_FALSE(main->Document->FontLoaded()) << c.width << "x" << c.height << " " << c.first << ".." << c.last;
         EXPECT_EQ(script.messageTexts(), QStringList{removeQuestion} + c.messages);
         EXPECT_FALSE(main->WorkImage->isVisible());
         EXPECT_EQ(main->CopyBuffer, nullptr);
@@ -173,11 +173,10 @@ TEST_F(FileCommandTest, NewThatCannotAllocateReportsItAndClearsThePreviewMark)
     EXPECT_EQ(script.messageTexts(),
               (QStringList{removeQuestion, "Failed to allocate memory for font!"}));
     EXPECT_EQ(script.messages[1].type, TMsgDlgType::mtError);
-    EXPECT_FALSE(main->FontLoaded);
+    EXPECT_FALSE(main->Document->FontLoaded());
     EXPECT_FALSE(main->CharacterPreview1->isChecked());
     EXPECT_EQ(PrevForm, nullptr);
-    for (const auto &entry : main->Glyphs)
-        EXPECT_EQ(entry, nullptr);
+    EXPECT_FALSE(main->Document->font().Glyphs.isAllocated());
 }
 
 TEST_F(FileCommandTest, CopyThenNewEmptiesThePasteBuffer)
@@ -187,7 +186,7 @@ TEST_F(FileCommandTest, CopyThenNewEmptiesThePasteBuffer)
     ASSERT_TRUE(main->Paste2->isEnabled());
     script.answerMessage(mrYes);
     newFont();
-    EXPECT_TRUE(main->FontLoaded);
+    EXPECT_TRUE(main->Document->FontLoaded());
     EXPECT_TRUE(main->Copy2->isEnabled());
     EXPECT_FALSE(main->Paste1->isEnabled());
     EXPECT_FALSE(main->Paste2->isEnabled());
@@ -208,16 +207,16 @@ TEST_F(FileCommandTest, OpenStartsAtTheRangeOrAt32)
         {"noextension", 100, 20, 100, "noextension", "100:d"},
     };
     for (const auto &c : cases) {
-        if (main->FontLoaded)
+        if (main->Document->FontLoaded())
             script.answerMessage(mrYes);
         openFont(QString::fromLatin1(c.name), 6, 9, c.first, c.last);
         EXPECT_EQ(main->CurrentChar, c.current) << c.name;
         EXPECT_EQ(caption(), captionPrefix + c.title);
         EXPECT_EQ(main->ShowChar->Caption(), c.indicator);
         EXPECT_EQ(main->SBarPanels[0]->text(), "W =   6, H =   9");
-        EXPECT_EQ(main->FileName, path(c.name));
+        EXPECT_EQ(main->Document->FileName(), path(c.name));
         EXPECT_TRUE(main->Copy1->isEnabled());
-        EXPECT_EQ((std::array{main->StartChar, main->EndChar}), (std::array{c.first, c.last}));
+        EXPECT_EQ((std::array{main->Document->StartChar(), main->Document->EndChar()}), (std::array{c.first, c.last}));
         EXPECT_EQ(main->Grid.Cols, 6);
         expectGridShowsGlyph();
         EXPECT_TRUE(main->WorkImage->isVisible());
@@ -239,9 +238,9 @@ TEST_F(FileCommandTest, CancelledOpenAtStartLeavesAnEmptyTitle)
     script.cancelFile();
     main->Load1Click();
     EXPECT_EQ(caption(), captionPrefix);
-    EXPECT_EQ(main->FileName, "None");
+    EXPECT_EQ(main->Document->FileName(), "None");
     EXPECT_FALSE(main->CharacterPreview1->isChecked());
-    EXPECT_FALSE(main->FontLoaded);
+    EXPECT_FALSE(main->Document->FontLoaded());
 }
 
 TEST_F(FileCommandTest, UnreadableFilesLeaveNoFontAndThePreviousTitle)
@@ -258,10 +257,9 @@ TEST_F(FileCommandTest, UnreadableFilesLeaveNoFontAndThePreviousTitle)
     const std::tuple<const char *, int, int> tooLarge[] = {{"wide.fnt", 51, 1},
                                                            {"tall.fnt", 1, 51}};
     for (const auto &[name, width, height] : tooLarge) {
-        TGlyphSet glyphs;
-        ASSERT_TRUE(AllocGlyphSet(glyphs, width, height));
-        ASSERT_TRUE(WriteFontFile(path(name), glyphs, width, height, 0, 255));
-        FreeGlyphSet(glyphs);
+        TFont font{width, height, 0, 255, {}};
+        ASSERT_TRUE(AllocGlyphSet(font.Glyphs, width, height));
+        ASSERT_TRUE(WriteFontFile(path(name), font));
     }
 
     const QString names[] = {path("bad.fnt"), path("missing.fnt"), path("wide.fnt"),
@@ -270,12 +268,11 @@ TEST_F(FileCommandTest, UnreadableFilesLeaveNoFontAndThePreviousTitle)
         script.answerMessage(mrYes);
         script.answerFile(name);
         main->Load1Click();
-        EXPECT_FALSE(main->FontLoaded) << name.toStdString();
+        EXPECT_FALSE(main->Document->FontLoaded()) << name.toStdString();
         EXPECT_EQ(caption(), captionPrefix + "first");
         EXPECT_EQ(script.messageTexts(), QStringList{removeQuestion});
         EXPECT_FALSE(main->Copy1->isEnabled());
-        for (const auto &entry : main->Glyphs)
-            EXPECT_EQ(entry, nullptr);
+        EXPECT_FALSE(main->Document->font().Glyphs.isAllocated());
         script.clear();
         openFont(QStringLiteral("first.fnt"), 5, 7, 0, 255);
     }
@@ -292,7 +289,7 @@ TEST_F(FileCommandTest, AShortFileRaisesTheReadErrorAndLeavesNoFont)
     script.answerMessage(mrYes);
     script.answerFile(path("short.fnt"));
     EXPECT_THROW(main->Load1Click(), EInOutError);
-    EXPECT_FALSE(main->FontLoaded);
+    EXPECT_FALSE(main->Document->FontLoaded());
     EXPECT_EQ(caption(), captionPrefix + "first");
     main->Fill1Click();
     main->NextCharBtnClick();
@@ -305,7 +302,7 @@ TEST_F(FileCommandTest, SaveAsIntoAMissingFolderKeepsTheOldName)
     main->SaveAs1->trigger();
     EXPECT_EQ(script.messageTexts(), QStringList{"Failed to save font!"});
     EXPECT_EQ(script.messages[0].type, TMsgDlgType::mtError);
-    EXPECT_EQ(main->FileName, "Untitled.fnt");
+    EXPECT_EQ(main->Document->FileName(), "Untitled.fnt");
     EXPECT_EQ(caption(), captionPrefix + "Untitled");
     EXPECT_FALSE(QFile::exists(path("missing")));
 
@@ -322,7 +319,7 @@ TEST_F(FileCommandTest, SaveAsWritesExactlyTheChosenName)
     main->SaveAs1Click();
     EXPECT_EQ(script.fileDialogs[0].fileName, "");
     EXPECT_EQ(script.fileDialogs[0].filter, "Font files|*.FNT|All files|*.*");
-    EXPECT_EQ(main->FileName, path("plain"));
+    EXPECT_EQ(main->Document->FileName(), path("plain"));
     EXPECT_EQ(caption(), captionPrefix + "plain");
     EXPECT_EQ(QDir(dir()).entryList(QDir::Files), QStringList{"plain"});
     const QByteArray bytes = fileBytes(path("plain"));
@@ -339,7 +336,7 @@ TEST_F(FileCommandTest, SaveAsWritesExactlyTheChosenName)
     script.answerMessage(mrYes);
     script.answerFile(path("plain"));
     main->Load1Click();
-    EXPECT_EQ((std::array{main->FontWidth, main->FontHeight, main->StartChar, main->EndChar}),
+    EXPECT_EQ((std::array{main->Document->FontWidth(), main->Document->FontHeight(), main->Document->StartChar(), main->Document->EndChar()}),
               (std::array{3, 2, 10, 12}));
     EXPECT_EQ(main->CurrentChar, 32);
     EXPECT_EQ(litDots().size(), 6u);

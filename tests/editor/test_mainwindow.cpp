@@ -43,9 +43,9 @@ TEST_F(MainWindowTest, StartsEmptyWithCaptionIndicatorAndStatus)
     EXPECT_EQ(main->SBarPanels[0]->text(), "W =   5, H =   7");
     EXPECT_EQ(main->SBarPanels[1]->text(), "");
     EXPECT_EQ(main->size(), QSize(687, 515));
-    EXPECT_FALSE(main->FontLoaded);
+    EXPECT_FALSE(main->Document->FontLoaded());
     EXPECT_EQ(main->CurrentChar, 32);
-    EXPECT_EQ((std::array{main->FontWidth, main->FontHeight, main->StartChar, main->EndChar}),
+    EXPECT_EQ((std::array{main->Document->FontWidth(), main->Document->FontHeight(), main->Document->StartChar(), main->Document->EndChar()}),
               (std::array{5, 7, 0, 255}));
     for (QAction *item : {main->Copy1, main->Copy2, main->Paste1, main->Paste2})
         EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
@@ -150,7 +150,7 @@ TEST_F(MainWindowTest, GridIsCentredInTheWorkArea)
 {
     resizeWorkArea(QSize(661, 389));
     newFont();
-    ASSERT_TRUE(main->FontLoaded);
+    ASSERT_TRUE(main->Document->FontLoaded());
     EXPECT_EQ(main->Grid.CellWidth, 53);
     EXPECT_EQ(main->Grid.CellHeight, 53);
     EXPECT_EQ(QSize(main->Grid.TotalWidth, main->Grid.TotalHeight), QSize(271, 379));
@@ -187,7 +187,7 @@ TEST_F(MainWindowTest, ResizingRedrawsGlyphAndLines)
 {
     newFont();
     main->Fill1Click();
-    main->Glyphs[32][0] = GlyphPixelOff;
+    const_cast<std::uint8_t *>(main->Document->glyph(32))[0] = GlyphPixelOff;
     resizeWorkArea(QSize(500, 300));
     EXPECT_EQ(main->WorkImage->geometry(), expectedImage(QSize(500, 300), main->Grid));
     expectGridShowsGlyph();
@@ -262,7 +262,7 @@ TEST_F(MainWindowTest, ClickingTheIndicatorSelectsACharacter)
 
     // Cancel still redraws the unchanged character.
     main->Clear1Click();
-    main->Glyphs[66][0] = GlyphPixelOn;
+    const_cast<std::uint8_t *>(main->Document->glyph(66))[0] = GlyphPixelOn;
     QTimer::singleShot(0, [] {
         FontSelForm->FontNo->setText(QStringLiteral("70"));
         FontSelForm->CancelBtn->click();

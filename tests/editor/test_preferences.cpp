@@ -261,7 +261,7 @@ TEST_F(PrefsFormTest, OkWithoutAFontStoresForTheNextFont)
     ASSERT_TRUE(storedSettings(stored));
     EXPECT_EQ(stored.EditorFontOffColor, clTeal);
     EXPECT_EQ(main->Settings.EditorFontOffColor, clTeal);
-    EXPECT_FALSE(main->FontLoaded);
+    EXPECT_FALSE(main->Document->FontLoaded());
 
     openFont(QStringLiteral("f.fnt"), 5, 7, 32, 127);
     EXPECT_EQ(cellColour(main->WorkImage->Canvas(), main->Grid, 2, 1), clTeal);

@@ -29,7 +29,7 @@ TEST_F(PreviewTest, SizeFollowsFontAndDotSize)
         {"1", "1", 2, {4, 4}},
     };
     for (const auto &c : cases) {
-        if (main->FontLoaded)
+        if (main->Document->FontLoaded())
             script.answerMessage(mrYes);
         newFont(c.width, c.height);
         main->Settings.PreviewPixelSize = c.pixelSize;
@@ -71,7 +71,7 @@ TEST_F(PreviewTest, SwitchingOnCreatesANewWindowEachTime)
 TEST_F(PreviewTest, ShowsTheCurrentGlyphAndFollowsEveryChange)
 {
     newFont();
-    main->Glyphs[32][0] = GlyphPixelOn;
+    main->Document->editGlyph(32, QStringLiteral("Set"), [](TGlyph glyph) { glyph[0] = GlyphPixelOn; });
     main->CharacterPreview1->trigger();
     ASSERT_NE(PrevForm, nullptr);
     EXPECT_EQ(previewDot(1, 1), clLime);
@@ -126,7 +126,7 @@ TEST_F(PreviewTest, RemovingTheFontClosesThePreviewAndTheNextFontReopensIt)
     newFont();
     main->CharacterPreview1->trigger();
     QPointer<TPrevForm> first = PrevForm;
-    main->Glyphs[32][0] = GlyphPixelOn;
+    main->Document->editGlyph(32, QStringLiteral("Set"), [](TGlyph glyph) { glyph[0] = GlyphPixelOn; });
 
     script.answerMessage(mrYes);
     QTimer::singleShot(0, [&] {
@@ -159,7 +159,7 @@ TEST_F(PreviewTest, ClosingTheMainWindowAfterTheFontWentLeavesTheReleasedPreview
     main->CharacterPreview1->trigger();
     script.answerMessage(mrYes);
     newFont(QStringLiteral("0"));
-    EXPECT_FALSE(main->FontLoaded);
+    EXPECT_FALSE(main->Document->FontLoaded());
     EXPECT_TRUE(main->CharacterPreview1->isChecked());
     EXPECT_EQ(PrevForm, nullptr);
     main.reset();

@@ -51,7 +51,7 @@ TEST_F(SourceFormTest, ANewFontOffersItsTitleWholeRangeAndTitleDotPas)
 {
     QTimer::singleShot(0, [] { SizeForm->OKBtnClick(); });
     main->NewFont();
-    ASSERT_TRUE(main->FontLoaded);
+    ASSERT_TRUE(main->Document->FontLoaded());
     openSourceForm();
 
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Save as Source code"));
@@ -173,7 +173,7 @@ TEST_F(SourceFormTest, ExportMatchesTheSourceWriterByteForByte)
         ASSERT_EQ(script.messageTexts(), QStringList{QStringLiteral("Source creation sucessfu!")});
         EXPECT_EQ(script.messages.front().type, TMsgDlgType::mtInformation);
         EXPECT_EQ(script.messages.front().caption, applicationTitle());
-        const std::string expected = FontSourceText(main->Glyphs, 3, 4, r.first, r.last, "myFont",
+        const std::string expected = FontSourceText(main->Document->font().Glyphs, 3, 4, r.first, r.last, "myFont",
                                                     "Glyphs", nullptr);
         EXPECT_EQ(fileBytes(target), QByteArray::fromStdString(expected)) << r.first;
         EXPECT_EQ(form->fileName(), target);

@@ -17,11 +17,11 @@ protected:
         form->show();
     }
 
-    // The four values the main window receives on OK.
+    // The four values the dialog gives back on OK.
     std::array<int, 4> confirm()
     {
         form->OKBtnClick();
-        return {main->FontWidth, main->FontHeight, main->StartChar, main->EndChar};
+        return {form->FontWidth(), form->FontHeight(), form->StartChar(), form->EndChar()};
     }
 
     // The dialog goes before the main window that owns it.
@@ -45,7 +45,6 @@ TEST_F(SizeFormTest, OpensAsAFixedDialogWithTheDefaults)
     EXPECT_EQ(form->SEditChar->text(), "");
     EXPECT_EQ(form->WEdit->font().pixelSize(), 12);
 
-    main->FontWidth = main->FontHeight = 99;
     EXPECT_EQ(confirm(), (std::array<int, 4>{5, 7, 0, 255}));
     EXPECT_TRUE(script.messages.empty());
 }

@@ -33,12 +33,19 @@ QByteArray header(int w, int h, int first, int last)
 }
 
 // A font whose every glyph holds a pattern that tells codes apart.
-void makePatterned(TGlyphSet &set, int w, int h)
+TFont patterned(int w, int h, int first = 0, int last = 255)
 {
-    ASSERT_TRUE(AllocGlyphSet(set, w, h));
+    TFont font;
+    font.Width = w;
+    font.Height = h;
+    font.First = first;
+    font.Last = last;
+    EXPECT_TRUE(AllocGlyphSet(font.Glyphs, w, h));
     for (int code = 0; code < 256; ++code)
         for (int i = 0; i < w * h; ++i)
-            set[code][i] = std::uint8_t((code + i) % 3 == 0 ? GlyphPixelOn : GlyphPixelOff);
+            font.Glyphs[code][i] =
+                std::uint8_t((code + i) % 3 == 0 ? GlyphPixelOn : GlyphPixelOff);
+    return font;
 }
 
 class FontFileTest : public TempDirTest {};
@@ -47,109 +54,117 @@ class FontFileTest : public TempDirTest {};
 
 TEST_F(FontFileTest, LayoutIsHeaderThenAllBlocks)
 {
-    TGlyphSet set;
-    makePatterned(set, 5, 7);
-    ASSERT_TRUE(WriteFontFile(path("a.fnt"), set, 5, 7, 0, 255));
+    ASSERT_TRUE(WriteFontFile(path("a.fnt"), patterned(5, 7)));
     const QByteArray bytes = readAll(path("a.fnt"));
     EXPECT_EQ(bytes.left(16).toHex(' '), "05 00 00 00 07 00 00 00 00 00 00 00 ff 00 00 00");
     EXPECT_EQ(bytes.size(), 16 + 256 * 35);
 
-    ASSERT_TRUE(WriteFontFile(path("b.fnt"), set, 5, 7, 65, 90));
-    const QByteArray ranged = readAll(path("b.fnt"));
-    EXPECT_EQ(ranged.size(), 16 + 256 * 35);
-    EXPECT_EQ(ranged.mid(2291, 35), QByteArray(reinterpret_cast<const char *>(set[65].get()), 35));
+    const TFont ranged = patterned(5, 7, 65, 90);
+    ASSERT_TRUE(WriteFontFile(path("b.fnt"), ranged));
+    const QByteArray rangedBytes = readAll(path("b.fnt"));
+    EXPECT_EQ(rangedBytes.size(), 16 + 256 * 35);
+    EXPECT_EQ(rangedBytes.mid(2291, 35),
+              QByteArray(reinterpret_cast<const char *>(ranged.Glyphs[65]), 35));
 
-    TGlyphSet tiny;
-    ASSERT_TRUE(AllocGlyphSet(tiny, 1, 1));
-    ASSERT_TRUE(WriteFontFile(path("c.fnt"), tiny, 1, 1, 0, 0));
+    TFont tiny;
+    tiny.Width = tiny.Height = 1;
+    tiny.Last = 0;
+    ASSERT_TRUE(AllocGlyphSet(tiny.Glyphs, 1, 1));
+    ASSERT_TRUE(WriteFontFile(path("c.fnt"), tiny));
     EXPECT_EQ(readAll(path("c.fnt")).size(), 272);
 }
 
 TEST_F(FontFileTest, RoundTripRestoresHeaderAndEveryByte)
 {
-    TGlyphSet set, back;
-    makePatterned(set, 3, 4);
-    ASSERT_TRUE(WriteFontFile(path("r.fnt"), set, 3, 4, 200, 20)); // First > Last is valid
-    int w = 0, h = 0, first = 0, last = 0;
-    ASSERT_TRUE(ReadFontFile(path("r.fnt"), back, w, h, first, last));
-    EXPECT_EQ((std::vector{w, h, first, last}), (std::vector{3, 4, 200, 20}));
-    for (int code = 0; code < 256; ++code)
-        ASSERT_EQ(std::memcmp(set[code].get(), back[code].get(), 12), 0) << code;
+    const TFont font = patterned(3, 4, 200, 20); // First > Last is valid
+    ASSERT_TRUE(WriteFontFile(path("r.fnt"), font));
+    TFont back;
+    const TFontReadResult result = ReadFontFile(path("r.fnt"), back);
+    ASSERT_TRUE(result.ok()) << result.Reason.toStdString();
+    EXPECT_EQ(result.GlyphsComplete, 256);
+    EXPECT_EQ((std::vector{back.Width, back.Height, back.First, back.Last}),
+              (std::vector{3, 4, 200, 20}));
+    EXPECT_EQ(std::memcmp(font.Glyphs.data(), back.Glyphs.data(), 256 * 12), 0);
 }
 
-TEST_F(FontFileTest, InvalidHeadersAreRefusedWithoutAllocating)
+// Each failure names its reason and leaves the caller's font as it was.
+TEST_F(FontFileTest, FailedReadsGiveTheirReasonAndKeepTheFont)
 {
     struct Case {
-        int w, h, first, last;
+        const char *name;
+        QByteArray bytes; // empty: no file at all
+        int maxSize;
+        TFontReadStatus status;
+        const char *reason;
     };
-    for (const Case &c : {Case{0, 7, 0, 255}, Case{5, -1, 0, 255}, Case{5, 7, 256, 0},
-                          Case{5, 7, 0, 300}, Case{5, 7, -1, 10}}) {
-        writeBytes(path("bad.fnt"), header(c.w, c.h, c.first, c.last) + QByteArray(5000, 1));
-        TGlyphSet set;
-        int w, h, first, last;
-        EXPECT_FALSE(ReadFontFile(path("bad.fnt"), set, w, h, first, last));
-        EXPECT_EQ(set[0], nullptr);
+    const Case cases[] = {
+        {"missing", {}, 0, TFontReadStatus::CannotOpen, "No such file"},
+        {"width 0", header(0, 7, 0, 255) + QByteArray(5000, 1), 0,
+         TFontReadStatus::InvalidHeader, "invalid header"},
+        {"height -1", header(5, -1, 0, 255) + QByteArray(5000, 1), 0,
+         TFontReadStatus::InvalidHeader, "invalid header"},
+        {"first 256", header(5, 7, 256, 0) + QByteArray(5000, 1), 0,
+         TFontReadStatus::InvalidHeader, "invalid header"},
+        {"last 300", header(5, 7, 0, 300) + QByteArray(5000, 1), 0,
+         TFontReadStatus::InvalidHeader, "invalid header"},
+        {"first -1", header(5, 7, -1, 10) + QByteArray(5000, 1), 0,
+         TFontReadStatus::InvalidHeader, "invalid header"},
+        {"ten bytes", header(5, 7, 0, 255).left(10), 0, TFontReadStatus::CutShort,
+         "ends inside its header"},
+        {"51 wide for the editor", header(51, 7, 0, 255) + QByteArray(256 * 51 * 7, 1), 50,
+         TFontReadStatus::TooLarge, "at most 50 x 50"},
+        // A few bytes claiming a gigabyte: refused before anything is taken.
+        {"huge claim", header(2048, 2048, 0, 255), 0, TFontReadStatus::CutShort,
+         "ends before its last glyph"},
+        {"beyond memory", header(60000, 60000, 0, 255), 0, TFontReadStatus::TooLarge,
+         "not enough memory"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = path(QStringLiteral("case.fnt"));
+        QFile::remove(name);
+        if (!c.bytes.isEmpty())
+            writeBytes(name, c.bytes);
+        TFont font = patterned(2, 2);
+        const TFontReadResult result = ReadFontFile(name, font, c.maxSize);
+        EXPECT_EQ(result.Status, c.status);
+        EXPECT_FALSE(result.PartialKept);
+        EXPECT_TRUE(result.Reason.contains(QLatin1String(c.reason))) << result.Reason.toStdString();
+        EXPECT_TRUE(result.Reason.startsWith(name));
+        EXPECT_EQ(font.Width, 2);
+        EXPECT_EQ(font.Glyphs[255][3], patterned(2, 2).Glyphs[255][3]);
     }
-    TGlyphSet set;
-    int w, h, first, last;
-    EXPECT_FALSE(ReadFontFile(path("missing.fnt"), set, w, h, first, last));
 }
 
-TEST_F(FontFileTest, HostileHeaderFailsAsAllocationNotAsCrash)
-{
-    writeBytes(path("huge.fnt"), header(60000, 60000, 0, 255));
-    TGlyphSet set;
-    int w, h, first, last;
-    EXPECT_FALSE(ReadFontFile(path("huge.fnt"), set, w, h, first, last));
-    EXPECT_EQ(set[0], nullptr);
-}
-
-TEST_F(FontFileTest, TenByteFileFailsInHeader)
-{
-    writeBytes(path("short.fnt"), header(5, 7, 0, 255).left(10));
-    TGlyphSet set;
-    int w = 0, h = 0, first = 0, last = 0;
-    try {
-        ReadFontFile(path("short.fnt"), set, w, h, first, last);
-        FAIL() << "no error";
-    } catch (const EInOutError &e) {
-        EXPECT_EQ(e.message(), "Read beyond end of file");
-    }
-    EXPECT_EQ(w, 5);
-    EXPECT_EQ(h, 7);
-    EXPECT_EQ(set[0], nullptr);
-}
-
-TEST_F(FontFileTest, FileOfHundredBlocksLoadsThemAndFailsInBlock100)
+TEST_F(FontFileTest, FileOfHundredBlocksKeepsThemAndReportsCutShort)
 {
     QByteArray bytes = header(5, 7, 0, 255);
     for (int code = 0; code < 100; ++code)
         bytes += QByteArray(35, char(GlyphPixelOn));
     bytes += QByteArray(3, char(GlyphPixelOn)); // block 100 partly there
     writeBytes(path("hundred.fnt"), bytes);
-    TGlyphSet set;
-    int w, h, first, last;
-    EXPECT_THROW(ReadFontFile(path("hundred.fnt"), set, w, h, first, last), EInOutError);
-    EXPECT_EQ(set[99][34], GlyphPixelOn);
-    EXPECT_EQ(set[100][2], GlyphPixelOn);
-    EXPECT_EQ(set[100][3], GlyphPixelOff);
-    EXPECT_EQ(set[255][0], GlyphPixelOff);
+    TFont font;
+    const TFontReadResult result = ReadFontFile(path("hundred.fnt"), font);
+    EXPECT_EQ(result.Status, TFontReadStatus::CutShort);
+    EXPECT_TRUE(result.PartialKept);
+    EXPECT_EQ(result.GlyphsComplete, 100);
+    EXPECT_EQ(font.Glyphs[99][34], GlyphPixelOn);
+    EXPECT_EQ(font.Glyphs[100][2], GlyphPixelOn);
+    EXPECT_EQ(font.Glyphs[100][3], GlyphPixelOff);
+    EXPECT_EQ(font.Glyphs[255][0], GlyphPixelOff);
 }
 
 TEST_F(FontFileTest, ReadOnlyFileOpensForAnUnprivilegedReader)
 {
-    TGlyphSet set;
-    makePatterned(set, 5, 7);
-    ASSERT_TRUE(WriteFontFile(path("ro.fnt"), set, 5, 7, 32, 127));
+    ASSERT_TRUE(WriteFontFile(path("ro.fnt"), patterned(5, 7, 32, 127)));
     QFile::setPermissions(dir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                      QFile::ReadOther | QFile::ExeOther);
     QFile::setPermissions(path("ro.fnt"), QFile::ReadOwner | QFile::ReadOther);
     const QString name = path("ro.fnt");
     const int status = runInChild(
         [&] {
-            TGlyphSet back;
-            int w, h, first, last;
-            return ReadFontFile(name, back, w, h, first, last) && first == 32 ? 0 : 1;
+            TFont back;
+            return ReadFontFile(name, back).ok() && back.First == 32 ? 0 : 1;
         },
         true);
     EXPECT_EQ(status, 0);
@@ -157,18 +172,14 @@ TEST_F(FontFileTest, ReadOnlyFileOpensForAnUnprivilegedReader)
 
 TEST_F(FontFileTest, WriteIntoMissingFolderGivesFalse)
 {
-    TGlyphSet set;
-    makePatterned(set, 2, 2);
-    EXPECT_FALSE(WriteFontFile(path("no/such/folder.fnt"), set, 2, 2, 0, 255));
+    EXPECT_FALSE(WriteFontFile(path("no/such/folder.fnt"), patterned(2, 2)));
 }
 
 TEST_F(FontFileTest, FailedWriteRaisesDiskFullAndKeepsTheOldFile)
 {
-    TGlyphSet small, big;
-    makePatterned(small, 2, 2);
-    makePatterned(big, 50, 50);
+    const TFont big = patterned(50, 50);
     const QString name = path("keep.fnt");
-    ASSERT_TRUE(WriteFontFile(name, small, 2, 2, 0, 255));
+    ASSERT_TRUE(WriteFontFile(name, patterned(2, 2)));
     const QByteArray before = readAll(name);
     const int status = runInChild([&] {
         // The kernel refuses writes past this size, as a full disk would.
@@ -176,7 +187,7 @@ TEST_F(FontFileTest, FailedWriteRaisesDiskFullAndKeepsTheOldFile)
         setrlimit(RLIMIT_FSIZE, &limit);
         signal(SIGXFSZ, SIG_IGN);
         try {
-            WriteFontFile(name, big, 50, 50, 0, 255);
+            WriteFontFile(name, big);
         } catch (const EInOutError &e) {
             return e.message() == "Disk full" ? 0 : 2;
         }

@@ -32,7 +32,7 @@ TGlyphSet font(int w, int h)
 
 void setBytes(TGlyphSet &set, int code, std::initializer_list<std::uint8_t> bytes)
 {
-    std::copy(bytes.begin(), bytes.end(), set[code].get());
+    std::copy(bytes.begin(), bytes.end(), set[code]);
 }
 
 class FontSourceTest : public TempDirTest {};

@@ -47,7 +47,7 @@ TEST_F(FontSourceCompileTest, ExportedUnitCompilesAndHoldsTheGlyphs)
         for (int row = 1; row <= height; ++row)
             for (int col = 1; col <= width; ++col)
                 if (dotLit(code, col, row))
-                    SetGlyphPixel(glyphs[code].get(), col, row, width, GlyphPixelOn);
+                    SetGlyphPixel(glyphs[code], col, row, width, GlyphPixelOn);
     // The unit file name is the unit name in lower case, as the compiler looks for it.
     ASSERT_TRUE(WriteFontSource(path(QStringLiteral("dotfont.pas")), glyphs, width, height, first,
                                 last, "DotFont", "CharDotFont", nullptr));

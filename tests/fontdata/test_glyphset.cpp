@@ -105,7 +105,8 @@ TEST(GlyphSet, SetPixelAddressesRowMajorFromOne)
     EXPECT_EQ(copy, g);
 }
 
-TEST(GlyphSet, AllocationFailureAtCode100KeepsEarlierBuffers)
+// The set is one block: it is there whole or not at all.
+TEST(GlyphSet, SetOverTheMemoryLimitIsRefusedWhole)
 {
     const std::size_t saved = glyphSetMemoryLimit();
     setGlyphSetMemoryLimit(100 * 35); // room for codes 0..99 only
@@ -113,10 +114,22 @@ TEST(GlyphSet, AllocationFailureAtCode100KeepsEarlierBuffers)
     EXPECT_FALSE(AllocGlyphSet(set, 5, 7));
     setGlyphSetMemoryLimit(saved);
     for (int code = 0; code < 256; ++code)
-        EXPECT_EQ(set[code] != nullptr, code < 100) << code;
-    EXPECT_EQ(set[99][34], GlyphPixelOff);
-    FreeGlyphSet(set);
-    EXPECT_EQ(set[0], nullptr);
+        EXPECT_EQ(set[code], nullptr) << code;
+}
+
+TEST(GlyphSet, CopiesAreDeepAndMovesLeaveNothingBehind)
+{
+    TGlyphSet set;
+    ASSERT_TRUE(AllocGlyphSet(set, 3, 2));
+    set[200][5] = GlyphPixelOn;
+    TGlyphSet copy = set;
+    copy[200][5] = 7;
+    EXPECT_EQ(set[200][5], GlyphPixelOn);
+    EXPECT_EQ(copy[255] - copy[0], 255 * 6);
+    TGlyphSet moved = std::move(copy);
+    EXPECT_EQ(moved[200][5], 7);
+    EXPECT_EQ(copy[0], nullptr);
+    EXPECT_FALSE(copy.isAllocated());
 }
 
 TEST(GlyphSet, SetBeyondTheMemoryLimitIsRefusedWithoutAllocating)

@@ -1,0 +1,187 @@
+#include "FontDocument.h"
+
+#include <QUndoCommand>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// One dot a step changed: where in the glyph, and its values.
+struct TDotChange {
+    std::uint32_t Index;
+    std::uint8_t Before;
+    std::uint8_t After;
+};
+
+struct TGlyphChange {
+    int Code;
+    std::vector<TDotChange> Dots;
+};
+
+} // namespace
+
+// A step keeps only the dots it changed, so a long history of strokes on a
+// large font stays small.
+class TGlyphStep : public QUndoCommand {
+public:
+    TGlyphStep(TFontDocument &document, const QString &name, std::vector<TGlyphChange> changes)
+        : QUndoCommand(name), FDocument(document), FChanges(std::move(changes))
+    {
+    }
+
+    // The change is already made when the step is recorded.
+    void redo() override
+    {
+        if (FApplied)
+            apply(false);
+        FApplied = true;
+    }
+    void undo() override { apply(true); }
+
+    std::size_t bytes() const
+    {
+        std::size_t total = sizeof(*this);
+        for (const TGlyphChange &change : FChanges)
+            total += sizeof(change) + change.Dots.capacity() * sizeof(TDotChange);
+        return total;
+    }
+
+private:
+    void apply(bool back)
+    {
+        emit FDocument.glyphAboutToChange(FChanges.front().Code);
+        for (const TGlyphChange &change : FChanges) {
+            std::uint8_t *glyph = FDocument.FFont.Glyphs[std::size_t(change.Code)];
+            for (const TDotChange &dot : change.Dots)
+                glyph[dot.Index] = back ? dot.Before : dot.After;
+            emit FDocument.glyphChanged(change.Code);
+        }
+    }
+
+    TFontDocument &FDocument;
+    std::vector<TGlyphChange> FChanges;
+    bool FApplied = false;
+};
+
+TFontDocument::TFontDocument(QObject *parent) : QObject(parent)
+{
+    connect(&FHistory, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { emit modifiedChanged(!clean); });
+}
+
+void TFontDocument::load(TFont font, const QString &fileName, const QString &title)
+{
+    FStrokeCode = -1;
+    FHistory.clear();
+    FFont = std::move(font);
+    FFileName = fileName;
+    FFontTitle = title;
+    FFontLoaded = true;
+    FHistory.setClean();
+    emit fontReplaced();
+}
+
+void TFontDocument::unload()
+{
+    FStrokeCode = -1;
+    FHistory.clear();
+    FreeGlyphSet(FFont.Glyphs);
+    FFontLoaded = false;
+    emit fontReplaced();
+}
+
+void TFontDocument::setFileName(const QString &fileName, const QString &title)
+{
+    FFileName = fileName;
+    FFontTitle = title;
+}
+
+void TFontDocument::markSaved() { FHistory.setClean(); }
+
+std::vector<std::uint8_t> TFontDocument::glyphBytes(int code) const
+{
+    const std::uint8_t *bytes = glyph(code);
+    return std::vector<std::uint8_t>(bytes, bytes + FFont.glyphSize());
+}
+
+void TFontDocument::editGlyph(int code, const QString &name,
+                              const std::function<void(std::uint8_t *)> &operation)
+{
+    if (!FFontLoaded)
+        return;
+    std::vector<std::vector<std::uint8_t>> before{glyphBytes(code)};
+    operation(FFont.Glyphs[std::size_t(code)]);
+    recordStep(name, {code}, before);
+    emit glyphChanged(code);
+}
+
+void TFontDocument::beginStroke(int code)
+{
+    if (!FFontLoaded)
+        return;
+    FStrokeCode = code;
+    FStrokeBefore = glyphBytes(code);
+}
+
+void TFontDocument::setStrokeDot(int col, int row, std::uint8_t value)
+{
+    if (FStrokeCode < 0)
+        return;
+    SetGlyphPixel(FFont.Glyphs[std::size_t(FStrokeCode)], col, row, FFont.Width, value);
+    emit glyphChanged(FStrokeCode);
+}
+
+void TFontDocument::endStroke(const QString &name)
+{
+    if (FStrokeCode < 0)
+        return;
+    const int code = FStrokeCode;
+    FStrokeCode = -1;
+    recordStep(name, {code}, {std::move(FStrokeBefore)});
+    FStrokeBefore.clear();
+}
+
+void TFontDocument::replaceGlyphs(
+    const QString &name, const std::vector<std::pair<int, std::vector<std::uint8_t>>> &glyphs)
+{
+    if (!FFontLoaded || glyphs.empty())
+        return;
+    std::vector<int> codes;
+    std::vector<std::vector<std::uint8_t>> before;
+    for (const auto &[code, bytes] : glyphs) {
+        codes.push_back(code);
+        before.push_back(glyphBytes(code));
+        std::memcpy(FFont.Glyphs[std::size_t(code)], bytes.data(),
+                    std::min(bytes.size(), FFont.glyphSize()));
+    }
+    recordStep(name, codes, before);
+    for (const int code : codes)
+        emit glyphChanged(code);
+}
+
+void TFontDocument::recordStep(const QString &name, const std::vector<int> &codes,
+                               const std::vector<std::vector<std::uint8_t>> &before)
+{
+    std::vector<TGlyphChange> changes;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const std::uint8_t *now = glyph(codes[i]);
+        TGlyphChange change{codes[i], {}};
+        for (std::uint32_t k = 0; k < before[i].size(); ++k)
+            if (before[i][k] != now[k])
+                change.Dots.push_back({k, before[i][k], now[k]});
+        if (!change.Dots.empty()) {
+            change.Dots.shrink_to_fit();
+            changes.push_back(std::move(change));
+        }
+    }
+    if (!changes.empty())
+        FHistory.push(new TGlyphStep(*this, name, std::move(changes)));
+}
+
+std::size_t TFontDocument::historyBytes() const
+{
+    std::size_t total = 0;
+    for (int i = 0; i < FHistory.count(); ++i)
+        total += static_cast<const TGlyphStep *>(FHistory.command(i))->bytes();
+    return total;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+// A selection of character codes written as "32-126,176": codes and
+// inclusive ranges separated by commas, in any order. The result is in
+// ascending order, each code once. Empty text selects first..last (either
+// order). Codes outside 0..255 or outside allowedFirst..allowedLast are
+// refused with a message naming them in error.
+std::optional<std::vector<int>> parseCodeSelection(const QString &text, int first, int last,
+                                                   int allowedFirst, int allowedLast,
+                                                   QString &error);
+
+// The selection written back in the same notation, ranges joined.
+QString codeSelectionText(const std::vector<int> &codes);
