@@ -51,7 +51,10 @@ void run(benchmark::State &state, OpenWindow open)
     }
 }
 
-void Startup(benchmark::State &state, OpenWindow open) { run(state, open); }
+void Startup(benchmark::State &state, OpenWindow open)
+{
+    run(state, open);
+}
 
 void Startup_Baseline(benchmark::State &state, OpenWindow)
 {
@@ -63,8 +66,7 @@ void Startup_Baseline(benchmark::State &state, OpenWindow)
 BENCHMARK_CAPTURE(Startup, dotsmith, &showUntilFirstPaint<TMainForm>)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Startup_Baseline, dotsmith, nullptr)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Startup, meterbench, &showUntilFirstPaint<TForm2>)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Startup, meterbench, &showUntilFirstPaint<TForm2>)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Startup_Baseline, meterbench, nullptr)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
