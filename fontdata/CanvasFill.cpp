@@ -62,7 +62,9 @@ void TCanvasFill::fillRows(std::span<const TPixelRun> Runs, int Top, int Bottom)
 {
     const bool ordered = std::is_sorted(
         Runs.begin(), Runs.end(), [](const auto &a, const auto &b) { return a.Left < b.Left; });
-    if (!FWritesWords || !ordered) {
+    const bool forward = std::all_of(Runs.begin(), Runs.end(),
+                                     [](const TPixelRun &run) { return run.Left <= run.Right; });
+    if (!FWritesWords || !ordered || !forward) {
         for (const TPixelRun &run : Runs)
             fill(int(run.Left), Top, int(run.Right - run.Left), Bottom - Top, run.Color);
         return;
@@ -74,8 +76,15 @@ void TCanvasFill::fillRows(std::span<const TPixelRun> Runs, int Top, int Bottom)
     for (const TPixelRun &run : Runs)
         fillRow(run, top);
     findUntouched(Runs);
+    // Comparing most of a row costs more than filling its few runs.
+    const bool copyDown = 2 * qint64(FUntouched.size()) <= FRight - FLeft;
     const QRgb *painted = row(top) + FLeft;
     for (qint64 y = top + 1; y < bottom; ++y) {
+        if (!copyDown) {
+            for (const TPixelRun &run : Runs)
+                fillRow(run, y);
+            continue;
+        }
         QRgb *other = row(y) + FLeft;
         // Without an early exit the loads of the row overlap.
         QRgb differ = 0;

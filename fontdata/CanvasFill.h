@@ -23,10 +23,10 @@ public:
     TCanvasFill(QImage &Canvas, const QRect &Clip);
 
     void fill(int X, int Y, int Width, int Height, TColor Color);
-    // The runs filled in order on every row from Top to Bottom (excluded).
-    // Rows whose untouched pixels match the first row's become a copy of
-    // the painted first row, so a band of many small cells costs one copy
-    // of its pixels.
+    // The runs filled in order on every row from Top to Bottom (excluded),
+    // row after row. When the runs cover most of the width, rows whose
+    // untouched pixels match the first row's become a copy of the painted
+    // first row, so a band of many small cells costs one copy of its pixels.
     void fillRows(std::span<const TPixelRun> Runs, int Top, int Bottom);
 
 private:

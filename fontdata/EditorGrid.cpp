@@ -17,12 +17,18 @@ QRect gridArea(const TGridMetrics &Grid)
     return QRect(0, 0, Grid.TotalWidth, Grid.TotalHeight);
 }
 
-// Vertical lines left to right, then horizontal lines top to bottom.
-void paintLines(TCanvasFill &canvas, const TGridMetrics &Grid)
+// Vertical lines left to right, as runs of one pixel row.
+void addVerticalLines(std::vector<TPixelRun> &runs, const TGridMetrics &Grid)
 {
-    for (int k = 0; k <= Grid.Cols; ++k)
-        canvas.fill(k * (Grid.CellWidth + Grid.LineWidth), 0, Grid.LineWidth, Grid.TotalHeight,
-                    Grid.GridColor);
+    for (int k = 0; k <= Grid.Cols; ++k) {
+        const int x = k * (Grid.CellWidth + Grid.LineWidth);
+        runs.push_back({x, qint64(x) + Grid.LineWidth, Grid.GridColor});
+    }
+}
+
+// Over the vertical lines, top to bottom.
+void paintHorizontalLines(TCanvasFill &canvas, const TGridMetrics &Grid)
+{
     for (int k = 0; k <= Grid.Rows; ++k)
         canvas.fill(0, k * (Grid.CellHeight + Grid.LineWidth), Grid.TotalWidth, Grid.LineWidth,
                     Grid.GridColor);
@@ -81,9 +87,13 @@ void DrawEmptyGrid(QImage &Canvas, const TGridMetrics &Grid)
     if (!hasArea(Grid))
         return;
     TCanvasFill canvas(Canvas, gridArea(Grid));
-    // The last column and row of pixels belong to the border lines.
-    canvas.fill(0, 0, Grid.TotalWidth - 1, Grid.TotalHeight - 1, Grid.OffColor);
-    paintLines(canvas, Grid);
+    // Row by row, so the vertical lines cost no pass of their own. The last
+    // column and row of pixels belong to the border lines.
+    std::vector<TPixelRun> runs{{0, Grid.TotalWidth - 1, Grid.OffColor}};
+    addVerticalLines(runs, Grid);
+    canvas.fillRows(runs, 0, Grid.TotalHeight - 1);
+    canvas.fillRows(std::span(runs).subspan(1), Grid.TotalHeight - 1, Grid.TotalHeight);
+    paintHorizontalLines(canvas, Grid);
 }
 
 void DrawGridLines(QImage &Canvas, const TGridMetrics &Grid)
@@ -91,7 +101,10 @@ void DrawGridLines(QImage &Canvas, const TGridMetrics &Grid)
     if (!hasArea(Grid))
         return;
     TCanvasFill canvas(Canvas, gridArea(Grid));
-    paintLines(canvas, Grid);
+    std::vector<TPixelRun> runs;
+    addVerticalLines(runs, Grid);
+    canvas.fillRows(runs, 0, Grid.TotalHeight);
+    paintHorizontalLines(canvas, Grid);
 }
 
 void DrawGlyph(QImage &Canvas, const TGridMetrics &Grid, const std::uint8_t *Glyph)
