@@ -1,7 +1,7 @@
 #include "AnalogMeter.h"
 
-#include "Bitmap.h"
 #include "Errors.h"
+#include "MeterPicture.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -33,6 +33,32 @@ TAnalogMeter::TAnalogMeter(QWidget *AOwner) : QWidget(AOwner)
     setAttribute(Qt::WA_OpaquePaintEvent);
     FPen.OnChange = [this] { UpdateScale(); };
     FBrush.OnChange = [this] { UpdateScale(); };
+}
+
+QPen TAnalogMeter::PenValue() const
+{
+    return QPen(toQColor(FPen.Color()), FPen.Width());
+}
+
+void TAnalogMeter::setPenValue(const QPen &pen)
+{
+    TPen copy;
+    copy.setColor(fromQColor(pen.color()));
+    copy.setWidth(pen.width());
+    FPen.Assign(copy);
+}
+
+void TAnalogMeter::setBrushValue(const QBrush &brush)
+{
+    TBrush copy;
+    copy.setColor(fromQColor(brush.color()));
+    FBrush.Assign(copy);
+}
+
+void TAnalogMeter::setAntialiased(bool on)
+{
+    FAntialiased = on;
+    update();
 }
 
 void TAnalogMeter::setMaxValue(int value)
@@ -78,6 +104,7 @@ void TAnalogMeter::UpdateScale()
 
 void TAnalogMeter::setValue(double value)
 {
+    const double previous = FValue;
     FValue = value;
     if (FValue > FMaxValue) {
         FValue = FMaxValue;
@@ -88,33 +115,45 @@ void TAnalogMeter::setValue(double value)
         LimitExceeded();
     }
     Redraw();
+    if (FValue != previous)
+        emit valueChanged(roundedCoordinate(FValue));
 }
 
 void TAnalogMeter::LimitExceeded()
 {
     if (OnLimitExceeded)
         OnLimitExceeded(this);
+    emit limitExceeded();
 }
 
 void TAnalogMeter::setBackGroundFile(const QString &fileName)
 {
-    FBackGroundFile.clear();
+    LoadPicture(fileName, FBackground, FBackGroundFile, false);
+}
+
+void TAnalogMeter::setMaskFile(const QString &fileName)
+{
+    LoadPicture(fileName, FMask, FMaskFile, true);
+}
+
+void TAnalogMeter::LoadPicture(const QString &fileName, QImage &picture, QString &property,
+                               bool isMask)
+{
+    property.clear();
     if (QFileInfo(fileName).isFile()) {
-        FBackground = loadBitmapFile(fileName);
-        FBackGroundFile = fileName;
+        const QImage loaded = loadMeterPicture(fileName);
+        picture = isMask ? meterMask(loaded) : loaded;
+        property = fileName;
         FFaceStale = true;
     }
     Redraw();
 }
 
-void TAnalogMeter::setMaskFile(const QString &fileName)
+void TAnalogMeter::ClearPicture(QImage &picture, QString &property)
 {
-    FMaskFile.clear();
-    if (QFileInfo(fileName).isFile()) {
-        FMask = withAutoTransparency(loadBitmapFile(fileName));
-        FMaskFile = fileName;
-        FFaceStale = true;
-    }
+    picture = QImage();
+    property.clear();
+    FFaceStale = true;
     Redraw();
 }
 
@@ -175,6 +214,7 @@ const QImage &TAnalogMeter::composed() const
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (!box.isEmpty()) {
         painter.setPen(solidPen(FNeedleColor, FNeedleWidth));
+        painter.setRenderHint(QPainter::Antialiasing, FAntialiased);
         painter.drawLine(Origo, NeedlePoint());
     }
     // The mask at its own size, over the needle.
@@ -228,4 +268,44 @@ void TAnalogMeter::mouseReleaseEvent(QMouseEvent *event)
         const QPoint at = event->position().toPoint();
         OnMouseUp(this, event->button(), event->modifiers(), at.x(), at.y());
     }
+}
+
+void TAnalogMeter::writePen(const QPen &pen)
+{
+    logRuntimeErrors("TAnalogMeter::Pen", [&] { setPenValue(pen); });
+}
+
+void TAnalogMeter::writeBrush(const QBrush &brush)
+{
+    logRuntimeErrors("TAnalogMeter::Brush", [&] { setBrushValue(brush); });
+}
+
+void TAnalogMeter::writeMaxValue(int value)
+{
+    logRuntimeErrors("TAnalogMeter::MaxValue", [&] { setMaxValue(value); });
+}
+
+void TAnalogMeter::writeMinValue(int value)
+{
+    logRuntimeErrors("TAnalogMeter::MinValue", [&] { setMinValue(value); });
+}
+
+void TAnalogMeter::writeMinAngle(double angle)
+{
+    logRuntimeErrors("TAnalogMeter::MinAngle", [&] { setMinAngle(angle); });
+}
+
+void TAnalogMeter::writeMaxAngle(double angle)
+{
+    logRuntimeErrors("TAnalogMeter::MaxAngle", [&] { setMaxAngle(angle); });
+}
+
+void TAnalogMeter::writeBackGroundFile(const QString &fileName)
+{
+    logRuntimeErrors("TAnalogMeter::BackGroundFile", [&] { setBackGroundFile(fileName); });
+}
+
+void TAnalogMeter::writeMaskFile(const QString &fileName)
+{
+    logRuntimeErrors("TAnalogMeter::MaskFile", [&] { setMaskFile(fileName); });
 }
