@@ -8,7 +8,8 @@
 
 // Painting a 40 x 4 display of 9 x 12 glyphs at 12-pixel dots, each shape
 // against filling the same number of dot squares in one pass; and drawing a
-// 50 x 50 glyph into a grid against one fill of the grid's size.
+// 50 x 50 glyph, or the empty grid, into a grid against one fill of the
+// grid's size.
 namespace {
 
 constexpr int chars = 40;
@@ -91,12 +92,27 @@ void DrawGlyph_Baseline(benchmark::State &state)
         f.canvas.fill(Qt::white);
 }
 
+// The whole grid, cells and lines, redrawn.
+void EmptyGrid(benchmark::State &state)
+{
+    GridFixture &f = gridFixture();
+    for (auto _ : state)
+        DrawEmptyGrid(f.canvas, f.grid);
+}
+
+void EmptyGrid_Baseline(benchmark::State &state)
+{
+    DrawGlyph_Baseline(state);
+}
+
 } // namespace
 
 BENCHMARK(Paint)->ArgName("shape")->DenseRange(spSquare, spRound);
 BENCHMARK(Paint_Baseline)->ArgName("shape")->DenseRange(spSquare, spRound);
 BENCHMARK(DrawGlyph);
 BENCHMARK(DrawGlyph_Baseline);
+BENCHMARK(EmptyGrid);
+BENCHMARK(EmptyGrid_Baseline);
 
 int main(int argc, char **argv)
 {

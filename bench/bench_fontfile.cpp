@@ -1,6 +1,7 @@
 #include "FontFile.h"
 #include "FontSource.h"
 #include "RatioMain.h"
+#include "SafeWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,6 +79,13 @@ void ReadFont_Baseline(benchmark::State &state)
     }
 }
 
+QByteArray sourceBytes(Fixture &f)
+{
+    const std::string text =
+        FontSourceText(f.font.Glyphs, side, side, 0, 255, "Font", "CharFont", nullptr);
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
+
 void WriteSource(benchmark::State &state)
 {
     Fixture &f = fixture();
@@ -86,12 +94,28 @@ void WriteSource(benchmark::State &state)
         WriteFontSource(name, f.font.Glyphs, side, side, 0, 255, "Font", "CharFont", nullptr);
 }
 
+// The same bytes through the same safe replacement (temporary file, sync,
+// rename) that WriteFontSource uses.
 void WriteSource_Baseline(benchmark::State &state)
 {
     Fixture &f = fixture();
-    const std::string text =
-        FontSourceText(f.font.Glyphs, side, side, 0, 255, "Font", "CharFont", nullptr);
-    const QByteArray bytes(text.data(), qsizetype(text.size()));
+    const QByteArray bytes = sourceBytes(f);
+    const QByteArrayView whole(bytes);
+    const QString name = f.dir.filePath("safe.pas");
+    for (auto _ : state)
+        writeFileSafely(name, {&whole, 1});
+}
+
+// The export once more, against the bytes written raw in one call.
+void WriteSourceVsRaw(benchmark::State &state)
+{
+    WriteSource(state);
+}
+
+void WriteSourceVsRaw_Baseline(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const QByteArray bytes = sourceBytes(f);
     for (auto _ : state) {
         QFile file(f.dir.filePath("raw.pas"));
         file.open(QIODevice::WriteOnly);
@@ -107,5 +131,7 @@ BENCHMARK(ReadFont)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadFont_Baseline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WriteSource)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WriteSource_Baseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WriteSourceVsRaw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WriteSourceVsRaw_Baseline)->Unit(benchmark::kMicrosecond);
 
 DOTSMITH_BENCHMARK_MAIN()

@@ -44,6 +44,9 @@ using enum DotDisplayTypes::TPixelSize;
 
 using T_FileName = QString;
 
+class TDotStamp;
+struct TDotStampTarget;
+
 // A panel of dot-matrix character cells showing Caption in a built-in
 // character set or in a font read from an FNT file. Its size always follows
 // from the set, the dot size, the spacings and the two counts; a resize
@@ -170,9 +173,9 @@ private:
     // Rendering: compose the part of the control inside area.
     QImage compose(const QRect &area) const;
     void drawFrame(QPainter &painter) const;
-    void DrawCells(QPainter &painter, const QRect &area) const;
-    void DrawChar(QPainter &painter, const QRect &area, qint64 x, qint64 y, int code,
-                  TGlyphDots &dots) const;
+    void DrawCells(QImage &bitmap, const QRect &area) const;
+    void DrawChar(TDotStampTarget &bitmap, const QRect &area, qint64 x, qint64 y, int code,
+                  TGlyphDots &dots, const TDotStamp &lit, const TDotStamp &unlit) const;
 
     // A checked integer property: shows message and keeps the old value
     // when value is below minimum.

@@ -1,5 +1,7 @@
 #include "DotDisplay.h"
 
+#include "DotStamp.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -16,26 +18,6 @@ std::pair<qint64, qint64> visibleSpan(qint64 origin, qint64 pitch, qint64 extent
     const qint64 last = high < origin ? -1 : std::min(count - 1, (high - origin) / pitch);
     return {first, last};
 }
-
-// Pen and brush of one colour, changed only when the colour does.
-class TDotBrush {
-public:
-    explicit TDotBrush(QPainter &painter) : FPainter(painter) {}
-    void use(TColor color)
-    {
-        if (FSet && color == FColor)
-            return;
-        FColor = color;
-        FSet = true;
-        FPainter.setPen(toQColor(color));
-        FPainter.setBrush(toQColor(color));
-    }
-
-private:
-    QPainter &FPainter;
-    TColor FColor = 0;
-    bool FSet = false;
-};
 
 } // namespace
 
@@ -62,10 +44,12 @@ QImage TDotDisplay::compose(const QRect &area) const
     if (bitmap.isNull())
         return bitmap;
     bitmap.fill(toQColor(FBackGround));
-    QPainter painter(&bitmap);
-    painter.translate(-area.topLeft());
-    drawFrame(painter);
-    DrawCells(painter, area);
+    {
+        QPainter painter(&bitmap);
+        painter.translate(-area.topLeft());
+        drawFrame(painter);
+    }
+    DrawCells(bitmap, area);
     return bitmap;
 }
 
@@ -103,7 +87,7 @@ void TDotDisplay::drawFrame(QPainter &painter) const
     }
 }
 
-void TDotDisplay::DrawCells(QPainter &painter, const QRect &area) const
+void TDotDisplay::DrawCells(QImage &bitmap, const QRect &area) const
 {
     // Only the cells inside area are drawn, so huge counts cost nothing
     // beyond what is visible.
@@ -114,26 +98,28 @@ void TDotDisplay::DrawCells(QPainter &painter, const QRect &area) const
         visibleSpan(origin, pitchY, FCharHeight, FTextLines, area.top(), area.bottom());
     const auto [firstCol, lastCol] =
         visibleSpan(origin, pitchX, FCharWidth, FNoOfChars, area.left(), area.right());
-    const qint64 textLength = qint64(std::find(FTextBuf.begin(), FTextBuf.end(), '\0') -
-                                     FTextBuf.begin());
+    const qint64 textLength =
+        qint64(std::find(FTextBuf.begin(), FTextBuf.end(), '\0') - FTextBuf.begin());
+    const TDotStamp lit(FDotSize, FPixelShape, FPixelOn, FPixelOn, FShadeColor);
+    const TDotStamp unlit(FDotSize, FPixelShape, FPixelOff, FPixelOn, FShadeColor);
+    TDotStampTarget target(bitmap);
     TGlyphDots dots;
     for (qint64 l = firstLine; l <= lastLine; ++l) {
         for (qint64 n = firstCol; n <= lastCol; ++n) {
             const qint64 i = l * FNoOfChars + n;
             const int code = i < textLength ? std::uint8_t(FTextBuf[std::size_t(i)]) : 0;
-            DrawChar(painter, area, origin + n * pitchX, origin + l * pitchY, codeInRange(code),
-                     dots);
+            DrawChar(target, area, origin + n * pitchX, origin + l * pitchY, codeInRange(code),
+                     dots, lit, unlit);
         }
     }
 }
 
-void TDotDisplay::DrawChar(QPainter &painter, const QRect &area, qint64 x, qint64 y, int code,
-                           TGlyphDots &dots) const
+void TDotDisplay::DrawChar(TDotStampTarget &bitmap, const QRect &area, qint64 x, qint64 y, int code,
+                           TGlyphDots &dots, const TDotStamp &lit, const TDotStamp &unlit) const
 {
     resolveGlyph(code, dots);
     const int p = FDotSize;
     const qint64 step = qint64(p) + FPixelSpacing;
-    TDotBrush brush(painter);
     const std::uint8_t *dot = dots.constData();
     for (int r = 0; r < FMatrixHeight; ++r) {
         const qint64 top = y + r * step;
@@ -142,28 +128,7 @@ void TDotDisplay::DrawChar(QPainter &painter, const QRect &area, qint64 x, qint6
             if (left > area.right() || top > area.bottom() || left + p <= area.left() ||
                 top + p <= area.top())
                 continue;
-            const TColor color = *dot ? FPixelOn : FPixelOff;
-            const QRect box(int(left), int(top), p, p);
-            switch (FPixelShape) {
-            case spSquare:
-                painter.fillRect(box, toQColor(color));
-                break;
-            case spShaped:
-                // Compares colours, so with PixelOff equal to PixelOn every
-                // dot is shaped.
-                if (color == FPixelOn) {
-                    painter.fillRect(box, toQColor(FShadeColor));
-                    brush.use(color);
-                    painter.drawEllipse(box.adjusted(0, 0, -1, -1));
-                } else {
-                    painter.fillRect(box, toQColor(color));
-                }
-                break;
-            case spRound:
-                brush.use(color);
-                painter.drawEllipse(box.adjusted(0, 0, -1, -1));
-                break;
-            }
+            (*dot ? lit : unlit).paint(bitmap, left - area.left(), top - area.top());
         }
     }
 }

@@ -1,38 +1,49 @@
 #include "EditorGrid.h"
 
+#include "CanvasFill.h"
+
+#include <algorithm>
+#include <vector>
+
 namespace {
 
-QImage gridBitmap(const TGridMetrics &Grid)
+bool hasArea(const TGridMetrics &Grid)
 {
-    return QImage(Grid.TotalWidth, Grid.TotalHeight, QImage::Format_RGB32);
+    return Grid.TotalWidth > 0 && Grid.TotalHeight > 0;
 }
 
-bool hasArea(const TGridMetrics &Grid) { return Grid.TotalWidth > 0 && Grid.TotalHeight > 0; }
-
-// Vertical lines left to right, then horizontal lines top to bottom.
-void paintLines(QPainter &painter, const TGridMetrics &Grid)
+QRect gridArea(const TGridMetrics &Grid)
 {
-    const QColor color = toQColor(Grid.GridColor);
-    for (int k = 0; k <= Grid.Cols; ++k)
-        painter.fillRect(k * (Grid.CellWidth + Grid.LineWidth), 0, Grid.LineWidth,
-                         Grid.TotalHeight, color);
+    return QRect(0, 0, Grid.TotalWidth, Grid.TotalHeight);
+}
+
+// Vertical lines left to right, as runs of one pixel row.
+void addVerticalLines(std::vector<TPixelRun> &runs, const TGridMetrics &Grid)
+{
+    for (int k = 0; k <= Grid.Cols; ++k) {
+        const int x = k * (Grid.CellWidth + Grid.LineWidth);
+        runs.push_back({x, qint64(x) + Grid.LineWidth, Grid.GridColor});
+    }
+}
+
+// Over the vertical lines, top to bottom.
+void paintHorizontalLines(TCanvasFill &canvas, const TGridMetrics &Grid)
+{
     for (int k = 0; k <= Grid.Rows; ++k)
-        painter.fillRect(0, k * (Grid.CellHeight + Grid.LineWidth), Grid.TotalWidth,
-                         Grid.LineWidth, color);
+        canvas.fill(0, k * (Grid.CellHeight + Grid.LineWidth), Grid.TotalWidth, Grid.LineWidth,
+                    Grid.GridColor);
 }
 
-// A plain pixel copy onto the canvas, no blending.
-void copyToCanvas(QImage &Canvas, const QImage &bitmap)
+// Cell index (from 1) to its first pixel and the pixel after its last,
+// along one axis.
+int cellStart(int Index, int CellSize, int LineWidth)
 {
-    QPainter painter(&Canvas);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, bitmap);
+    return Index * LineWidth + (Index - 1) * CellSize;
 }
 
-QImage copyOfCanvas(const QImage &Canvas, const TGridMetrics &Grid)
+int cellEnd(int Index, int CellSize, int LineWidth)
 {
-    return Canvas.copy(0, 0, Grid.TotalWidth, Grid.TotalHeight)
-        .convertToFormat(QImage::Format_RGB32);
+    return Index * (LineWidth + CellSize);
 }
 
 } // namespace
@@ -75,69 +86,69 @@ void DrawEmptyGrid(QImage &Canvas, const TGridMetrics &Grid)
 {
     if (!hasArea(Grid))
         return;
-    QImage bitmap = gridBitmap(Grid);
-    {
-        QPainter painter(&bitmap);
-        // The last column and row of pixels belong to the border lines.
-        painter.fillRect(0, 0, Grid.TotalWidth - 1, Grid.TotalHeight - 1,
-                         toQColor(Grid.OffColor));
-        paintLines(painter, Grid);
-    }
-    copyToCanvas(Canvas, bitmap);
+    TCanvasFill canvas(Canvas, gridArea(Grid));
+    // Row by row, so the vertical lines cost no pass of their own. The last
+    // column and row of pixels belong to the border lines.
+    std::vector<TPixelRun> runs{{0, Grid.TotalWidth - 1, Grid.OffColor}};
+    addVerticalLines(runs, Grid);
+    canvas.fillRows(runs, 0, Grid.TotalHeight - 1);
+    canvas.fillRows(std::span(runs).subspan(1), Grid.TotalHeight - 1, Grid.TotalHeight);
+    paintHorizontalLines(canvas, Grid);
 }
 
 void DrawGridLines(QImage &Canvas, const TGridMetrics &Grid)
 {
     if (!hasArea(Grid))
         return;
-    QImage bitmap = copyOfCanvas(Canvas, Grid);
-    {
-        QPainter painter(&bitmap);
-        paintLines(painter, Grid);
-    }
-    copyToCanvas(Canvas, bitmap);
+    TCanvasFill canvas(Canvas, gridArea(Grid));
+    std::vector<TPixelRun> runs;
+    addVerticalLines(runs, Grid);
+    canvas.fillRows(runs, 0, Grid.TotalHeight);
+    paintHorizontalLines(canvas, Grid);
 }
 
 void DrawGlyph(QImage &Canvas, const TGridMetrics &Grid, const std::uint8_t *Glyph)
 {
     if (!hasArea(Grid))
         return;
-    QImage bitmap = copyOfCanvas(Canvas, Grid);
-    {
-        QPainter painter(&bitmap);
-        for (int r = 1; r <= Grid.Rows; ++r) {
-            for (int c = 1; c <= Grid.Cols; ++c) {
-                const std::uint8_t pixel = *Glyph++;
-                if (pixel == 0)
-                    FillGridCell(painter, c, r, Grid, Grid.OnColor);
-                else if (pixel == 1)
-                    FillGridCell(painter, c, r, Grid, Grid.OffColor);
-            }
+    TCanvasFill canvas(Canvas, gridArea(Grid));
+    // Band by band: one row of cells paints its first pixel row and copies it down.
+    std::vector<TPixelRun> runs;
+    runs.reserve(std::size_t(std::max(Grid.Cols, 0)));
+    for (int r = 1; r <= Grid.Rows; ++r) {
+        runs.clear();
+        for (int c = 1; c <= Grid.Cols; ++c) {
+            const std::uint8_t pixel = *Glyph++;
+            const int x1 = cellStart(c, Grid.CellWidth, Grid.LineWidth);
+            const int x2 = cellEnd(c, Grid.CellWidth, Grid.LineWidth);
+            if ((pixel == 0 || pixel == 1) && x2 > x1)
+                runs.push_back({x1, x2, pixel == 0 ? Grid.OnColor : Grid.OffColor});
         }
+        const int y1 = cellStart(r, Grid.CellHeight, Grid.LineWidth);
+        const int y2 = cellEnd(r, Grid.CellHeight, Grid.LineWidth);
+        if (y2 > y1)
+            canvas.fillRows(runs, y1, y2);
     }
-    copyToCanvas(Canvas, bitmap);
 }
 
 QRect GridCellRect(int Col, int Row, const TGridMetrics &Grid)
 {
-    return QRect(Col * Grid.LineWidth + (Col - 1) * Grid.CellWidth,
-                 Row * Grid.LineWidth + (Row - 1) * Grid.CellHeight, Grid.CellWidth,
-                 Grid.CellHeight);
-}
-
-void FillGridCell(QPainter &Canvas, int Col, int Row, const TGridMetrics &Grid, TColor Color)
-{
-    const QRect cell = GridCellRect(Col, Row, Grid);
-    if (!cell.isEmpty())
-        Canvas.fillRect(cell, toQColor(Color));
+    return QRect(cellStart(Col, Grid.CellWidth, Grid.LineWidth),
+                 cellStart(Row, Grid.CellHeight, Grid.LineWidth), Grid.CellWidth, Grid.CellHeight);
 }
 
 void DrawGridCell(QImage &Canvas, const TGridCell &Cell, const TGridMetrics &Grid, TColor Color)
 {
     if (Cell.Col > Grid.Cols || Cell.Row > Grid.Rows)
         return;
-    QPainter painter(&Canvas);
-    FillGridCell(painter, Cell.Col, Cell.Row, Grid, Color);
+    FillGridCell(Canvas, Cell.Col, Cell.Row, Grid, Color);
+}
+
+void FillGridCell(QImage &Canvas, int Col, int Row, const TGridMetrics &Grid, TColor Color)
+{
+    const QRect cell = GridCellRect(Col, Row, Grid);
+    if (!cell.isEmpty())
+        TCanvasFill(Canvas, Canvas.rect()).fill(cell.x(), cell.y(), cell.width(), cell.height(), Color);
 }
 
 bool GridHitTest(const QImage &Canvas, int X, int Y, const TGridMetrics &Grid, TGridCell &Cell)

@@ -3,7 +3,6 @@
 #include "TColor.h"
 
 #include <QImage>
-#include <QPainter>
 #include <cstdint>
 
 // How CalcGridLayout fits the cells into the drawing area. Other values
@@ -27,9 +26,9 @@ struct TGridMetrics {
     std::int32_t Cols = 0;
     std::int32_t Rows = 0;
     std::int32_t LineWidth = 0;
-    TColor OnColor = clBlack;   // cells whose byte is 0 (lit)
-    TColor OffColor = clWhite;  // cells whose byte is 1, and an empty grid
-    TColor GridColor = clGray;  // lines; the hit test rejects this colour
+    TColor OnColor = clBlack;  // cells whose byte is 0 (lit)
+    TColor OffColor = clWhite; // cells whose byte is 1, and an empty grid
+    TColor GridColor = clGray; // lines; the hit test rejects this colour
 };
 
 // A hit-test result: 1-based column and row, and the colour under the point.
@@ -45,8 +44,9 @@ void CalcGridLayout(int AreaWidth, int AreaHeight, int Cols, int Rows, int LineW
                     TGridMode Mode, TGridMetrics &Grid);
 void SetGridColors(TGridMetrics &Grid, TColor OnColor, TColor OffColor, TColor GridColor);
 
-// The whole-grid routines compose the grid off-screen and copy it onto the
-// canvas at (0, 0) in one go, so the canvas never shows a half-drawn grid.
+// The whole-grid routines paint straight onto the canvas, cut to the grid's
+// TotalWidth x TotalHeight; the canvas is off-screen already, so nothing
+// shows a half-drawn grid.
 void DrawEmptyGrid(QImage &Canvas, const TGridMetrics &Grid);
 // Repaints only the lines over what the canvas shows.
 void DrawGridLines(QImage &Canvas, const TGridMetrics &Grid);
@@ -60,7 +60,7 @@ void DrawGridCell(QImage &Canvas, const TGridCell &Cell, const TGridMetrics &Gri
 // The pixels inside cell (Col, Row), lines excluded.
 QRect GridCellRect(int Col, int Row, const TGridMetrics &Grid);
 // Fills the inside of cell (Col, Row) without checking the position.
-void FillGridCell(QPainter &Canvas, int Col, int Row, const TGridMetrics &Grid, TColor Color);
+void FillGridCell(QImage &Canvas, int Col, int Row, const TGridMetrics &Grid, TColor Color);
 
 // True with Cell filled when (X, Y) lies inside the grid and not on a line
 // (a pixel of GridColor). Cells narrower than one pixel are never hit.

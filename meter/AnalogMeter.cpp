@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -143,6 +144,7 @@ void TAnalogMeter::LoadPicture(const QString &fileName, QImage &picture, QString
         const QImage loaded = loadMeterPicture(fileName);
         picture = isMask ? meterMask(loaded) : loaded;
         property = fileName;
+        FFaceStale = true;
     }
     Redraw();
 }
@@ -151,6 +153,7 @@ void TAnalogMeter::ClearPicture(QImage &picture, QString &property)
 {
     picture = QImage();
     property.clear();
+    FFaceStale = true;
     Redraw();
 }
 
@@ -168,21 +171,57 @@ QImage TAnalogMeter::Picture() const
 {
     if (width() <= 0 || height() <= 0)
         return QImage();
-    QImage picture(size(), QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    // Pictures at their own size: no stretching, cut off at the meter's edge.
-    if (!FBackground.isNull())
-        painter.drawImage(0, 0, FBackground);
+    return composed();
+}
+
+QRect TAnalogMeter::needleBox() const
+{
     const QPoint end = NeedlePoint();
-    if (end != Origo) {
+    if (end == Origo)
+        return QRect();
+    // Round caps reach half the pen's width past both ends.
+    const qint64 reach = std::max(FNeedleWidth, 1) / 2 + 2;
+    const auto within = [](qint64 v, int size) { return int(std::clamp<qint64>(v, -1, size)); };
+    const QPoint topLeft(within(std::min(Origo.x(), end.x()) - reach, width()),
+                         within(std::min(Origo.y(), end.y()) - reach, height()));
+    const QPoint bottomRight(within(std::max(Origo.x(), end.x()) + reach, width()),
+                             within(std::max(Origo.y(), end.y()) + reach, height()));
+    return QRect(topLeft, bottomRight) & rect();
+}
+
+const QImage &TAnalogMeter::composed() const
+{
+    if (FFaceStale || FFace.size() != size()) {
+        // White, then the background at its own size: kept until a picture
+        // or the size changes.
+        FFace = QImage(size(), QImage::Format_RGB32);
+        FFace.fill(Qt::white);
+        if (!FBackground.isNull())
+            QPainter(&FFace).drawImage(0, 0, FBackground);
+        FFaceStale = false;
+        FShown = QImage(size(), QImage::Format_RGB32);
+        FShownNeedle = rect();
+    }
+    // Only where the needle was and where it goes is composed again.
+    const QRect box = needleBox();
+    const QRect redone = FShownNeedle.united(box);
+    FShownNeedle = box;
+    if (redone.isEmpty())
+        return FShown;
+    QPainter painter(&FShown);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(redone.topLeft(), FFace, redone);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (!box.isEmpty()) {
         painter.setPen(solidPen(FNeedleColor, FNeedleWidth));
         painter.setRenderHint(QPainter::Antialiasing, FAntialiased);
-        painter.drawLine(Origo, end);
+        painter.drawLine(Origo, NeedlePoint());
     }
-    if (!FMask.isNull())
-        painter.drawImage(0, 0, FMask);
-    return picture;
+    // The mask at its own size, over the needle.
+    const QRect masked = redone & FMask.rect();
+    if (!masked.isEmpty())
+        painter.drawImage(masked.topLeft(), FMask, masked);
+    return FShown;
 }
 
 void TAnalogMeter::Redraw()
@@ -200,10 +239,11 @@ bool TAnalogMeter::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void TAnalogMeter::paintEvent(QPaintEvent *)
+void TAnalogMeter::paintEvent(QPaintEvent *event)
 {
     // Composed off-screen and shown in one copy, so the needle never flickers.
-    QPainter(this).drawImage(0, 0, Picture());
+    if (width() > 0 && height() > 0)
+        QPainter(this).drawImage(event->rect().topLeft(), composed(), event->rect());
 }
 
 void TAnalogMeter::mousePressEvent(QMouseEvent *event)

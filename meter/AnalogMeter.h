@@ -131,6 +131,10 @@ private:
     void UpdateScale();
     void Redraw();
     void LimitExceeded();
+    // Where the needle can set pixels, cut to the meter.
+    QRect needleBox() const;
+    // The picture, composed again only where the needle was and is now.
+    const QImage &composed() const;
     // Loads fileName into picture and names it in property, after the
     // rules of the picture properties.
     void LoadPicture(const QString &fileName, QImage &picture, QString &property, bool isMask);
@@ -153,4 +157,10 @@ private:
     QString FMaskFile;
     QImage FBackground;
     QImage FMask; // already see-through where the transparent colour was
+    // White under the background, and the picture as last composed with
+    // the needle inside FShownNeedle.
+    mutable QImage FFace;
+    mutable QImage FShown;
+    mutable QRect FShownNeedle;
+    mutable bool FFaceStale = true;
 };

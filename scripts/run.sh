@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts one program: dotsmith or meterbench.
+# Installs what is missing, builds one program (and only what it needs) and
+# starts it: dotsmith or meterbench.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program="${1:-dotsmith}"
@@ -8,7 +9,7 @@ case "$program" in
     *) echo "usage: scripts/run.sh dotsmith|meterbench" >&2; exit 2 ;;
 esac
 scripts/install-deps.sh
-scripts/build.sh
+scripts/build.sh "$program"
 binary="build/apps/$program/$program"
 if [ ! -x "$binary" ]; then
     echo "$program is not built yet." >&2

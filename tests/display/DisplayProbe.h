@@ -7,12 +7,13 @@
 // Reads what a display shows, to compare with what it should show.
 namespace probe {
 
-inline TColor at(const QImage &image, int x, int y) { return fromQRgb(image.pixel(x, y)); }
+inline TColor at(const QImage &image, int x, int y)
+{
+    return fromQRgb(image.pixel(x, y));
+}
 
-// The dots of the cell at (line, column) as read from the picture by the
-// colour of each dot's top-left pixel: 1 where it is PixelOn.
-inline std::vector<std::uint8_t> cellDots(const QImage &image, const TDotDisplay &display,
-                                          int line, int column)
+// The box of dot (row, k) in the cell at (line, column).
+inline QRect dotBox(const TDotDisplay &display, int line, int column, int row, int k)
 {
     const int dot = int(display.PixelSize()) + 2;
     const int step = dot + display.PixelSpacing();
@@ -20,10 +21,20 @@ inline std::vector<std::uint8_t> cellDots(const QImage &image, const TDotDisplay
     const int charHeight = display.MatrixHeight() * step - display.PixelSpacing();
     const int x0 = display.BorderSpace() + 1 + column * (charWidth + display.CharSpacing());
     const int y0 = display.BorderSpace() + 1 + line * (charHeight + display.LineSpacing());
+    return QRect(x0 + k * step, y0 + row * step, dot, dot);
+}
+
+// The dots of the cell at (line, column) as read from the picture by the
+// colour of each dot's top-left pixel: 1 where it is PixelOn.
+inline std::vector<std::uint8_t> cellDots(const QImage &image, const TDotDisplay &display, int line,
+                                          int column)
+{
     std::vector<std::uint8_t> dots;
     for (int r = 0; r < display.MatrixHeight(); ++r)
-        for (int k = 0; k < display.MatrixWidth(); ++k)
-            dots.push_back(at(image, x0 + k * step, y0 + r * step) == display.PixelOn());
+        for (int k = 0; k < display.MatrixWidth(); ++k) {
+            const QPoint corner = dotBox(display, line, column, r, k).topLeft();
+            dots.push_back(at(image, corner.x(), corner.y()) == display.PixelOn());
+        }
     return dots;
 }
 

@@ -1,15 +1,24 @@
 #include "DisplayProbe.h"
 
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <string>
+#include <tuple>
 
 using probe::at;
 using probe::cellDots;
 
 namespace {
 
-TColor shadow(const TDotDisplay &d) { return fromQColor(d.palette().color(QPalette::Dark)); }
-TColor highlight(const TDotDisplay &d) { return fromQColor(d.palette().color(QPalette::Light)); }
+TColor shadow(const TDotDisplay &d)
+{
+    return fromQColor(d.palette().color(QPalette::Dark));
+}
+TColor highlight(const TDotDisplay &d)
+{
+    return fromQColor(d.palette().color(QPalette::Light));
+}
 
 } // namespace
 
@@ -178,3 +187,86 @@ TEST(DotDisplayPaint, ScreenShowsTheSamePictureAsTheImage)
     const QImage screen = d.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(screen, d.renderImage());
 }
+
+// Shape, dot size, dot spacing, PixelOff.
+using StampCase = std::tuple<TPixelShape, TPixelSize, int, TColor>;
+
+class DotDisplayStamps : public ::testing::TestWithParam<StampCase> {};
+
+// Every dot drawn with its own painter calls, the way the display drew
+// them before it copied one drawing of each dot.
+QImage dotsDrawnOneByOne(const TDotDisplay &d, const QString &caption)
+{
+    QImage image(d.size(), QImage::Format_RGB32);
+    image.fill(toQColor(d.BackGround()));
+    QPainter painter(&image);
+    for (int line = 0; line < d.TextLines(); ++line) {
+        for (int column = 0; column < d.NoOfChars(); ++column) {
+            const int i = line * d.NoOfChars() + column;
+            const auto dots = d.litDots(i < caption.size() ? caption[i].unicode() : 0);
+            for (int r = 0; r < d.MatrixHeight(); ++r) {
+                for (int k = 0; k < d.MatrixWidth(); ++k) {
+                    const QRect box = probe::dotBox(d, line, column, r, k);
+                    const TColor color =
+                        dots[std::size_t(r * d.MatrixWidth() + k)] ? d.PixelOn() : d.PixelOff();
+                    const auto disc = [&] {
+                        painter.setPen(toQColor(color));
+                        painter.setBrush(toQColor(color));
+                        painter.drawEllipse(box.adjusted(0, 0, -1, -1));
+                    };
+                    if (d.PixelShape() == spRound) {
+                        disc();
+                    } else if (d.PixelShape() == spShaped && color == d.PixelOn()) {
+                        painter.fillRect(box, toQColor(d.ShadeColor()));
+                        disc();
+                    } else {
+                        painter.fillRect(box, toQColor(color));
+                    }
+                }
+            }
+        }
+    }
+    return image;
+}
+
+TEST_P(DotDisplayStamps, MatchDotsDrawnOneByOne)
+{
+    const auto [shape, size, spacing, off] = GetParam();
+    TDotDisplay d;
+    d.setBorderStyle(frNone);
+    d.setDotMatrix(mat7x9);
+    d.setNoOfChars(5);
+    d.setTextLines(2);
+    d.setPixelShape(shape);
+    d.setPixelSize(size);
+    d.setPixelSpacing(spacing);
+    d.setPixelOn(clRed);
+    d.setPixelOff(off);
+    const QString caption = QStringLiteral("@Wgq%8{");
+    d.setCaption(caption);
+    const QImage image = d.renderImage(); // fits the size to the counts first
+    const QImage expected = dotsDrawnOneByOne(d, caption);
+    ASSERT_EQ(image.size(), expected.size());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_EQ(at(image, x, y), at(expected, x, y)) << x << "," << y;
+
+    // A repaint of part of the control cuts dots at its edges.
+    const QRect part(d.width() / 3 + 1, d.height() / 4 + 1, d.width() / 2, d.height() / 2);
+    const QImage shown = d.grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, expected.copy(part));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShapesSizesSpacings, DotDisplayStamps,
+    ::testing::Combine(::testing::Values(spSquare, spShaped, spRound),
+                       ::testing::Values(pix2x2, pix3x3, pix6x6, pix9x9, pix12x12),
+                       ::testing::Values(0, 2),
+                       // PixelOff equal to PixelOn makes every shaped dot a disc.
+                       ::testing::Values(TColor(0x336699), TColor(clRed))),
+    [](const auto &info) {
+        const StampCase &c = info.param;
+        return "Shape" + std::to_string(std::get<0>(c)) + "Size" +
+               std::to_string(int(std::get<1>(c)) + 2) + "Spacing" +
+               std::to_string(std::get<2>(c)) + (std::get<3>(c) == clRed ? "OffIsOn" : "");
+    });

@@ -1,5 +1,6 @@
 #include "EditorGrid.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -10,7 +11,10 @@ constexpr TColor off = clWhite;
 constexpr TColor line = clBlue;
 constexpr TColor untouched = clLime;
 
-TColor at(const QImage &image, int x, int y) { return fromQRgb(image.pixel(x, y)); }
+TColor at(const QImage &image, int x, int y)
+{
+    return fromQRgb(image.pixel(x, y));
+}
 
 QImage canvas(int width, int height, TColor fill = untouched)
 {
@@ -28,7 +32,10 @@ TGridMetrics smallGrid()
     return grid;
 }
 
-bool onLine(int v, int step) { return v % step == 0; }
+bool onLine(int v, int step)
+{
+    return v % step == 0;
+}
 
 } // namespace
 
@@ -63,13 +70,14 @@ TEST_P(GridLayout, FitsCellsToArea)
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, GridLayout,
-    ::testing::Values(LayoutCase{"Stretch", 600, 400, 5, 7, gmStretch, 118, 56, 596, 400},
-                      LayoutCase{"SquareByHeight", 600, 400, 5, 7, gmSquareByHeight, 56, 56, 286, 400},
-                      LayoutCase{"SquareByWidth", 600, 400, 5, 7, gmSquareByWidth, 118, 118, 596, 834},
-                      LayoutCase{"Preview", 26, 36, 5, 7, gmStretch, 4, 4, 26, 36},
-                      LayoutCase{"Wide50In300", 300, 300, 50, 50, gmSquareByWidth, 4, 4, 251, 251},
-                      // (40 - 51) div 50 truncates to 0, not -1.
-                      LayoutCase{"Wide50In40", 40, 40, 50, 50, gmSquareByWidth, 0, 0, 51, 51}),
+    ::testing::Values(
+        LayoutCase{"Stretch", 600, 400, 5, 7, gmStretch, 118, 56, 596, 400},
+        LayoutCase{"SquareByHeight", 600, 400, 5, 7, gmSquareByHeight, 56, 56, 286, 400},
+        LayoutCase{"SquareByWidth", 600, 400, 5, 7, gmSquareByWidth, 118, 118, 596, 834},
+        LayoutCase{"Preview", 26, 36, 5, 7, gmStretch, 4, 4, 26, 36},
+        LayoutCase{"Wide50In300", 300, 300, 50, 50, gmSquareByWidth, 4, 4, 251, 251},
+        // (40 - 51) div 50 truncates to 0, not -1.
+        LayoutCase{"Wide50In40", 40, 40, 50, 50, gmSquareByWidth, 0, 0, 51, 51}),
     [](const auto &info) { return info.param.name; });
 
 TEST(GridLayoutMode, UnknownModeKeepsSizes)
@@ -175,9 +183,9 @@ TEST(GridHitTest, RejectsLinesAndPointsOutsideTheGrid)
         int col, row;
     };
     const Probe probes[] = {
-        {56, 10, true, 1, 1},  {57, 10, false, 0, 0}, {58, 10, true, 2, 1},
+        {56, 10, true, 1, 1},   {57, 10, false, 0, 0},  {58, 10, true, 2, 1},
         {285, 10, false, 0, 0}, {286, 10, false, 0, 0}, {-1, 10, false, 0, 0},
-        {10, 58, true, 1, 2},  {10, 399, false, 0, 0}, {10, 400, false, 0, 0},
+        {10, 58, true, 1, 2},   {10, 399, false, 0, 0}, {10, 400, false, 0, 0},
     };
     for (const Probe &p : probes) {
         TGridCell cell{-7, -7, clBlack};
@@ -214,3 +222,93 @@ TEST(GridHitTest, CellsSqueezedToNothingAreNeverHit)
     TGridCell cell;
     EXPECT_FALSE(GridHitTest(image, 0, 0, grid, cell));
 }
+
+// The grid painted rectangle by rectangle with a painter, cut to the grid's
+// size: what the routines painted before they wrote rows straight into the
+// canvas.
+struct PainterGrid {
+    const TGridMetrics &grid;
+    QImage image;
+    QPainter painter{&image};
+
+    PainterGrid(const TGridMetrics &g, const QImage &canvas) : grid(g), image(canvas)
+    {
+        painter.setClipRect(0, 0, g.TotalWidth, g.TotalHeight);
+    }
+    void lines()
+    {
+        for (int k = 0; k <= grid.Cols; ++k)
+            painter.fillRect(k * (grid.CellWidth + grid.LineWidth), 0, grid.LineWidth,
+                             grid.TotalHeight, toQColor(grid.GridColor));
+        for (int k = 0; k <= grid.Rows; ++k)
+            painter.fillRect(0, k * (grid.CellHeight + grid.LineWidth), grid.TotalWidth,
+                             grid.LineWidth, toQColor(grid.GridColor));
+    }
+    void cells(const std::vector<std::uint8_t> &glyph)
+    {
+        for (int r = 1; r <= grid.Rows; ++r)
+            for (int c = 1; c <= grid.Cols; ++c) {
+                const std::uint8_t byte = glyph[std::size_t((r - 1) * grid.Cols + c - 1)];
+                if (byte > 1)
+                    continue;
+                painter.fillRect(c * grid.LineWidth + (c - 1) * grid.CellWidth,
+                                 r * grid.LineWidth + (r - 1) * grid.CellHeight, grid.CellWidth,
+                                 grid.CellHeight, toQColor(byte ? grid.OffColor : grid.OnColor));
+            }
+    }
+};
+
+struct CanvasCase {
+    const char *name;
+    int areaWidth, areaHeight, cols, rows, lineWidth;
+    TGridMode mode;
+    int canvasWidth, canvasHeight;
+};
+
+class GridOnAnyCanvas : public ::testing::TestWithParam<CanvasCase> {};
+
+// Every pixel of a noisy canvas, whose rows differ everywhere, ends as the
+// painter leaves it: painted cells and lines, untouched bytes and pixels.
+TEST_P(GridOnAnyCanvas, PaintsWhatThePainterPaints)
+{
+    const CanvasCase &c = GetParam();
+    TGridMetrics grid;
+    CalcGridLayout(c.areaWidth, c.areaHeight, c.cols, c.rows, c.lineWidth, c.mode, grid);
+    SetGridColors(grid, on, off, line);
+    QImage noise(c.canvasWidth, c.canvasHeight, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 7 + y * 13) % 256, (x * y) % 256, (x ^ y) % 256));
+    std::vector<std::uint8_t> glyph(std::size_t(c.cols * c.rows));
+    for (std::size_t i = 0; i < glyph.size(); ++i)
+        glyph[i] = std::uint8_t(i * 7 % 3); // 0, 1 and a byte that paints nothing
+
+    QImage image = noise;
+    DrawGlyph(image, grid, glyph.data());
+    PainterGrid glyphDrawn(grid, noise);
+    glyphDrawn.cells(glyph);
+    EXPECT_EQ(image, glyphDrawn.image) << "glyph";
+
+    image = noise;
+    DrawGridLines(image, grid);
+    PainterGrid linesDrawn(grid, noise);
+    linesDrawn.lines();
+    EXPECT_EQ(image, linesDrawn.image) << "lines";
+
+    image = noise;
+    DrawEmptyGrid(image, grid);
+    PainterGrid emptyDrawn(grid, noise);
+    emptyDrawn.painter.fillRect(0, 0, grid.TotalWidth - 1, grid.TotalHeight - 1,
+                                toQColor(grid.OffColor));
+    emptyDrawn.lines();
+    EXPECT_EQ(image, emptyDrawn.image) << "empty grid";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, GridOnAnyCanvas,
+    ::testing::Values(CanvasCase{"Editor", 600, 400, 9, 12, 1, gmSquareByHeight, 620, 420},
+                      CanvasCase{"CanvasSmallerThanGrid", 300, 300, 50, 50, 1, gmStretch, 200, 260},
+                      CanvasCase{"ThickLines", 200, 150, 5, 7, 3, gmStretch, 210, 160},
+                      CanvasCase{"NoLines", 100, 100, 8, 8, 0, gmStretch, 100, 100},
+                      CanvasCase{"CellsOfNothing", 40, 40, 50, 50, 1, gmSquareByWidth, 60, 60}),
+    [](const auto &info) { return info.param.name; });

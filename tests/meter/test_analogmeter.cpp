@@ -1,11 +1,14 @@
 #include "AnalogMeter.h"
 #include "ChildProcess.h"
 #include "Errors.h"
+#include "GraphicObjects.h"
 #include "MeterFixtures.h"
+#include "MeterPicture.h"
 #include "TempDir.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QSet>
 #include <QTest>
 #include <QWidget>
@@ -444,6 +447,58 @@ TEST_F(MaskTest, WhiteIsTransparentInAOneBitMask)
     EXPECT_EQ(colorAt(picture, 20, 25), clRed);
     EXPECT_EQ(colorAt(picture, 5, 25), clBlue);
     EXPECT_EQ(colorAt(picture, 0, 39), clBlack);
+}
+
+// The meter keeps its face and recomposes only around the needle; every
+// step must still show what composing the whole picture from scratch shows,
+// also with a half see-through mask and a smoothed needle.
+TEST_F(MaskTest, EveryStepShowsThePictureComposedFromScratch)
+{
+    // A gradient background and a frame-shaped mask with a corner across
+    // the needle's path, once as a bitmap and once with half alpha.
+    QImage back(40, 40, QImage::Format_RGB32);
+    QImage mask = filledPicture(40, 40, clFuchsia);
+    QImage alphaMask(40, 40, QImage::Format_ARGB32);
+    alphaMask.fill(Qt::transparent);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            back.setPixel(x, y, qRgb(x * 6, y * 6, 90));
+            if (x < 4 || y < 4 || x >= 36 || (x > 28 && y < 12)) {
+                mask.setPixel(x, y, qRgb(30, 30, 30));
+                alphaMask.setPixel(x, y, qRgba(30, 30, 30, 128));
+            }
+        }
+    ASSERT_TRUE(alphaMask.save(path("frame.png"), "PNG"));
+    meter->setBackGroundFile(writeBitmap(path("gradient.bmp"), back));
+    meter->setNeedleWidth(4);
+    meter->setNeedleColor(clYellow);
+    meter->setMinAngle(180);
+
+    for (const QString &maskFile : {writeBitmap(path("frame.bmp"), mask), path("frame.png")}) {
+        const bool smooth = maskFile.endsWith(QStringLiteral("png"));
+        SCOPED_TRACE(maskFile.toStdString());
+        meter->Origo = QPoint(20, 35);
+        meter->setAntialiased(smooth);
+        meter->setMaskFile(maskFile);
+        const QImage see = meterMask(loadMeterPicture(maskFile));
+        for (int value = 0; value <= 100; value += 7) {
+            SCOPED_TRACE(value);
+            meter->setValue(value);
+            if (value == 49)
+                meter->Origo = QPoint(15, 30); // moved between redraws, as a form may
+            QImage expected(40, 40, QImage::Format_RGB32);
+            expected.fill(Qt::white);
+            QPainter painter(&expected);
+            painter.drawImage(0, 0, back);
+            painter.setPen(solidPen(clYellow, 4));
+            painter.setRenderHint(QPainter::Antialiasing, smooth);
+            painter.drawLine(meter->Origo, meter->NeedlePoint());
+            painter.drawImage(0, 0, see);
+            painter.end();
+            ASSERT_EQ(meter->Picture(), expected);
+            ASSERT_EQ(meter->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
+        }
+    }
 }
 
 // Both picture properties behave alike towards files.
