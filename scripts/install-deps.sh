@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick
     fp-compiler
+    zlib1g-dev console-setup-linux otf2bdf fonts-dejavu-core
 )
 
 missing=()

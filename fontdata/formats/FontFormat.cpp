@@ -1,6 +1,9 @@
 #include "FontFormat.h"
 
+#include "BdfReader.h"
 #include "FntFormat.h"
+#include "PsfReader.h"
+#include "TrueTypeReader.h"
 
 #include <QFileInfo>
 
@@ -25,7 +28,8 @@ QString TFontFormat::fileFilter() const
 
 const std::vector<TFontFormat> &fontFormats()
 {
-    static const std::vector<TFontFormat> formats{fntFormat()};
+    static const std::vector<TFontFormat> formats{fntFormat(), bdfFormat(), psfFormat(),
+                                                  trueTypeFormat()};
     return formats;
 }
 
