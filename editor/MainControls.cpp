@@ -62,6 +62,8 @@ void TMainForm::createMenus()
     SaveasSource1 =
         item(File1, QStringLiteral("Save as S&ource"), {}, &TMainForm::SaveasSource1Click);
     File1->addSeparator();
+    Import1 = item(File1, QStringLiteral("&Import..."), {}, &TMainForm::Import1Click);
+    File1->addSeparator();
     Exit1 = item(File1, QStringLiteral("E&xit"), {}, &TMainForm::Exit1Click);
 
     Edit1 = new QMenu(QStringLiteral("&Edit"), this);
