@@ -16,8 +16,6 @@
 #include <QScreen>
 #include <memory>
 
-TMainForm *MainForm = nullptr;
-
 namespace {
 
 QSize screenSize()
@@ -30,7 +28,6 @@ QSize screenSize()
 
 TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 {
-    MainForm = this;
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
@@ -53,8 +50,6 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 TMainForm::~TMainForm()
 {
     FormDestroy();
-    if (MainForm == this)
-        MainForm = nullptr;
 }
 
 bool TMainForm::ReadRegistry() { return ::ReadRegistry(Settings); }

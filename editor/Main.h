@@ -19,9 +19,9 @@ class TDockMenuBar;
 class TDotDisplay;
 class TImage;
 
-// The font editor's main window. It owns the font being edited and the
-// preferences; the other windows read and write its fields through
-// MainForm.
+// The font editor's main window. It owns the document of the font being
+// edited and the preferences, and hands the other windows the values they
+// show and edit.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -204,6 +204,3 @@ private:
     // someone else's file.
     bool FNeverSaved = false;
 };
-
-// The one main window.
-extern TMainForm *MainForm;

@@ -6,6 +6,7 @@
 #include "TempDir.h"
 
 #include <QFile>
+#include <malloc.h>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -239,4 +240,43 @@ TEST_F(DotDisplayFonts, FileEndingInsideTheHeaderFallsBackAndDrawsSafely)
     const QImage picture = display.renderImage();
     EXPECT_EQ(display.MatrixHeight(), 12);
     EXPECT_EQ(picture.size(), display.size());
+}
+
+// The size queries and the glyph lookup agree with the current set at every
+// moment, also between a failed load and the next paint: a 16 x 16 custom
+// font that falls back to 5 x 7 must not be read with 16 x 16 indexes.
+TEST_F(DotDisplayFonts, QueriesAfterAFailedLoadDescribeTheSetInUse)
+{
+    display.setFilename(fontFile("big.fnt", fontBytes(16, 16, 0, 255)));
+    ASSERT_EQ(display.MatrixWidth(), 16);
+    const QString failures[] = {
+        fontFile("bad.fnt", fontBytes(20, 20, 0, 300)),
+        path(QStringLiteral("missing.fnt")),
+    };
+    for (const QString &name : failures) {
+        display.setFilename(fontFile("big.fnt", fontBytes(16, 16, 0, 255)));
+        display.setFilename(name);
+        EXPECT_EQ(display.DotMatrix(), mat5x7);
+        EXPECT_EQ(display.MatrixWidth(), 5) << "no paint in between";
+        EXPECT_EQ(display.MatrixHeight(), 7);
+        EXPECT_EQ(display.LastChar(), 126);
+        EXPECT_EQ(display.litDots(65).size(), 35u);
+    }
+    // A switch to a built-in set is described at once too.
+    display.setDotMatrix(mat9x12);
+    EXPECT_EQ(display.MatrixWidth(), 9);
+    EXPECT_EQ(display.litDots(65).size(), 108u);
+}
+
+// Sixteen bytes claiming a 2048 x 2048 font: refused from the file's size,
+// nothing allocated, nothing kept.
+TEST_F(DotDisplayFonts, AHeaderPromisingMoreThanTheFileHoldsTakesNoMemory)
+{
+    display.setDotMatrix(mat7x9);
+    const std::size_t heapBefore = mallinfo2().hblkhd + mallinfo2().uordblks;
+    EXPECT_THROW(display.setFilename(fontFile("claim.fnt", fontBytes(2048, 2048, 0, 255, 0))),
+                 EInOutError);
+    EXPECT_LT(mallinfo2().hblkhd + mallinfo2().uordblks, heapBefore + (1u << 20));
+    EXPECT_EQ(display.DotMatrix(), mat7x9);
+    EXPECT_EQ(display.MatrixWidth(), 7);
 }

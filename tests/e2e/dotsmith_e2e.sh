@@ -7,7 +7,8 @@
 set -euo pipefail
 
 binary=$(realpath "$1")
-. "$(dirname "$0")/e2e_support.sh"
+here=$(dirname "$(realpath "$0")")
+. "$here/e2e_support.sh"
 
 start_program 'Dotsmith v1.0 Test-Release - None'
 [ "$mainW" -eq 687 ] && [ "$mainH" -eq 515 ] || fail "window size ${mainW}x$mainH"
@@ -18,21 +19,8 @@ eventually window_open 'Font Parameters' || fail "Font Parameters did not open"
 keys_to "$(find_window 'Font Parameters')" Return
 eventually window_open 'Dotsmith v1.0 Test-Release - Untitled' || fail "New made no font"
 
-# Screen positions of the grid lines (white) through the middle of the window.
-white_runs() { # crop geometry -> offsets of white pixels along it
-    import -window root -crop "$1" -depth 8 txt:- | awk -F'[,:]' -v axis="$2" \
-        '/#FFFFFF/ { print (axis == "x" ? $1 : $2) }'
-}
-grid_drawn() {
-    mapfile -t xs < <(white_runs "${mainW}x1+${mainX}+$((mainY + mainH / 2))" x)
-    mapfile -t ys < <(white_runs "1x${mainH}+$((mainX + mainW / 2))+${mainY}" y)
-    [ "${#xs[@]}" -eq 6 ] && [ "${#ys[@]}" -eq 8 ]
-}
-eventually grid_drawn || fail "grid lines: ${#xs[@]} vertical, ${#ys[@]} horizontal"
-cellX() { echo $((mainX + (xs[$1 - 1] + xs[$1]) / 2)); }
-cellY() { echo $((mainY + (ys[$1 - 1] + ys[$1]) / 2)); }
-cell_is() { pixel_is "$(cellX "$1")" "$(cellY "$2")" "$3"; }
-lit=0,255,0 unlit=0,0,0
+. "$here/dotsmith_grid.sh"
+eventually grid_drawn 5 7 || fail "grid lines: ${#xs[@]} vertical, ${#ys[@]} horizontal"
 
 cell_is 1 1 "$unlit" || fail "a new font is not all off"
 # Three clicks, then a stroke dragged across the bottom row.
