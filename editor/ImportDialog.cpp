@@ -197,7 +197,7 @@ void TImportDialog::BrowseBtnClick()
     options.title = QStringLiteral("Import font");
     QStringList filters;
     for (const TFontFormat &format : fontFormats())
-        if (format.Read)
+        if (format.Read && !format.Extensions.isEmpty())
             filters << QStringLiteral("%1|*.%2")
                            .arg(format.Description, format.Extensions.join(QStringLiteral(";*.")));
     filters << QStringLiteral("All files|*");
@@ -225,7 +225,8 @@ TFormatValues TImportDialog::optionValues() const
 void TImportDialog::rebuildOptions()
 {
     const QString source = sourceText();
-    const TFontFormat *format = source.isEmpty() ? nullptr : importFormatFor(source);
+    QString name;
+    const TFontFormat *format = source.isEmpty() ? nullptr : fontFormatForInput(source, name);
     if (format == FOptionsFormat)
         return;
     FOptionsFormat = format;

@@ -10,6 +10,7 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick
     fp-compiler
     zlib1g-dev console-setup-linux otf2bdf fonts-dejavu-core
+    gcc xfonts-utils bdf2psf
 )
 
 missing=()

@@ -261,15 +261,3 @@ TFontReadResult readBdfFile(const QString &fileName, TFont &font)
         return readFailure(TFontReadStatus::CannotOpen, fileName, file.errorString());
     return TBdfParser(file).parse(font, fileName);
 }
-
-TFontFormat bdfFormat()
-{
-    TFontFormat format;
-    format.Name = QStringLiteral("bdf");
-    format.Description = QStringLiteral("BDF fonts");
-    format.Extensions = {QStringLiteral("bdf")};
-    format.Read = [](const QString &fileName, const TFormatValues &, TFont &font) {
-        return readBdfFile(fileName, font);
-    };
-    return format;
-}

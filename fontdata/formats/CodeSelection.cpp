@@ -1,5 +1,7 @@
 #include "CodeSelection.h"
 
+#include "FontFile.h"
+
 #include <QStringList>
 #include <algorithm>
 #include <bitset>
@@ -61,6 +63,13 @@ std::optional<std::vector<int>> parseCodeSelection(const QString &text, int firs
         if (chosen.test(std::size_t(code)))
             codes.push_back(code);
     return codes;
+}
+
+std::optional<std::vector<int>> selectFontCodes(const QString &text, const TFont &font,
+                                                QString &error)
+{
+    return parseCodeSelection(text, font.First, font.Last, std::min(font.First, font.Last),
+                              std::max(font.First, font.Last), error);
 }
 
 QString codeSelectionText(const std::vector<int> &codes)

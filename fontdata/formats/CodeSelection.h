@@ -13,5 +13,10 @@ std::optional<std::vector<int>> parseCodeSelection(const QString &text, int firs
                                                    int allowedFirst, int allowedLast,
                                                    QString &error);
 
+// A selection within a font's range, the whole range when text is empty.
+struct TFont;
+std::optional<std::vector<int>> selectFontCodes(const QString &text, const TFont &font,
+                                                QString &error);
+
 // The selection written back in the same notation, ranges joined.
 QString codeSelectionText(const std::vector<int> &codes);

@@ -1,11 +1,31 @@
 #include "FontFormat.h"
 
-#include "BdfReader.h"
+#include "BdfFormat.h"
+#include "CArrayFormat.h"
+#include "CgramFormat.h"
 #include "FntFormat.h"
+#include "GfxFormat.h"
+#include "PascalFormat.h"
+#include "PngFormat.h"
+#include "BuiltInFormat.h"
 #include "PsfReader.h"
 #include "TrueTypeReader.h"
 
 #include <QFileInfo>
+
+namespace {
+
+const QString off = QStringLiteral("no");
+const QString on = QStringLiteral("yes");
+
+} // namespace
+
+TFormatOption TFormatOption::onOff(const QString &name, const QString &label)
+{
+    return {name, label, {off, on}, off};
+}
+
+bool TFormatOption::isOnOff() const { return Choices == QStringList{off, on}; }
 
 QString TFontFormat::value(const TFormatValues &values, const QString &name) const
 {
@@ -26,10 +46,42 @@ QString TFontFormat::fileFilter() const
     return QStringLiteral("%1 (%2)").arg(Description, patterns.join(QLatin1Char(' ')));
 }
 
+bool writeFontAs(const TFontFormat &format, const TExportRequest &request, QByteArray &out,
+                 QString &error)
+{
+    if (!format.Write) {
+        error = QStringLiteral("The %1 format is read only").arg(format.Name);
+        return false;
+    }
+    if (!request.Font.Glyphs.isAllocated()) {
+        error = QStringLiteral("There is no font to write");
+        return false;
+    }
+    if (request.Codes.empty()) {
+        error = QStringLiteral("No codes are selected");
+        return false;
+    }
+    // The format sees every one of its options, defaults filled in.
+    TExportRequest complete{request.Font, request.Codes, {}, request.Title};
+    for (const TFormatOption &option : format.Options) {
+        const QString value = format.value(request.Values, option.Name);
+        if (!option.Choices.isEmpty() && !option.Choices.contains(value)) {
+            error = QStringLiteral("%1 \"%2\" is not one of %3")
+                        .arg(option.Label, value, option.Choices.join(QStringLiteral(", ")));
+            return false;
+        }
+        complete.Values.insert(option.Name, value);
+    }
+    out.clear();
+    return format.Write(complete, out, error);
+}
+
 const std::vector<TFontFormat> &fontFormats()
 {
-    static const std::vector<TFontFormat> formats{fntFormat(), bdfFormat(), psfFormat(),
-                                                  trueTypeFormat()};
+    static const std::vector<TFontFormat> formats{
+        fntFormat(), pascalFormat(),   cArrayFormat(),  cgramFormat(),  gfxFormat(),
+        bdfFormat(), pngFormat(),      psfFormat(),     trueTypeFormat(), builtInFormat(),
+        familyFormat()};
     return formats;
 }
 
@@ -55,4 +107,19 @@ const TFontFormat *fontFormatForFile(const QString &fileName)
                 bestLength = extension.size();
             }
     return best;
+}
+
+const TFontFormat *fontFormatForInput(const QString &input, QString &source)
+{
+    const qsizetype colon = input.indexOf(QLatin1Char(':'));
+    if (colon > 0) {
+        const TFontFormat *named = findFontFormat(input.left(colon));
+        if (named && named->Read) {
+            source = input.mid(colon + 1);
+            return named;
+        }
+    }
+    source = input;
+    const TFontFormat *format = fontFormatForFile(input);
+    return format && format->Read ? format : nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BuiltInFormat.h"
 #include "FontFormat.h"
 
 #include <cstdint>
@@ -9,8 +10,9 @@
 // The editor edits glyphs up to this many dots a side.
 constexpr int MaxEditableFontSize = 50;
 
-// Sources that are not files: "builtin:NAME" (one of the seven built-in
-// sets) and "family:NAME" (an installed font family, rendered).
+// Sources that are not files, named by their rows of the format table:
+// "builtin:NAME" (a built-in set) and "family:NAME" (an installed font
+// family, rendered).
 extern const QString BuiltInSourcePrefix;
 extern const QString FamilySourcePrefix;
 
@@ -18,11 +20,6 @@ extern const QString FamilySourcePrefix;
 // a file of a format the table reads (by its extension). The values are the
 // reading format's options.
 TFontReadResult readFontSource(const QString &source, const TFormatValues &values, TFont &font);
-// The format that reads the source, or null (built-in sets have none).
-const TFontFormat *importFormatFor(const QString &source);
-
-// The names of the built-in sets, as "builtin:" takes them.
-QStringList builtInSetNames();
 
 // How a source glyph of another size is placed into a cell: at the top-left
 // corner, or with its baseline on the cell's baseline row.

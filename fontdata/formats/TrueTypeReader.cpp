@@ -237,5 +237,16 @@ TFontFormat trueTypeFormat()
          QStringLiteral("latin1")},
     };
     format.Read = readTrueTypeFile;
+    format.Renders = true;
+    return format;
+}
+
+TFontFormat familyFormat()
+{
+    TFontFormat format = trueTypeFormat();
+    format.Name = QStringLiteral("family");
+    format.Description = QStringLiteral("Installed font families");
+    format.Extensions.clear();
+    format.Read = readInstalledFamily;
     return format;
 }

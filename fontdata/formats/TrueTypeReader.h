@@ -13,5 +13,6 @@ TFontReadResult readTrueTypeFile(const QString &fileName, const TFormatValues &v
 TFontReadResult readInstalledFamily(const QString &family, const TFormatValues &values,
                                     TFont &font);
 
-// The row of the format table; its options serve installed families too.
+// The rows of the format table: files by extension, and "family:NAME".
 TFontFormat trueTypeFormat();
+TFontFormat familyFormat();

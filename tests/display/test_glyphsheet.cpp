@@ -1,5 +1,6 @@
 #include "GlyphSheet.h"
 #include "GlyphSources.h"
+#include "FontFormat.h"
 #include "TempDir.h"
 
 #include <QFile>
@@ -56,4 +57,35 @@ TEST_F(GlyphSheetTest, SheetPlacesCodesInSixteenColumns)
     const QImage sixteen = renderGlyphSheet(*full); // rows 0..15
     EXPECT_EQ(six.width(), sixteen.width());
     EXPECT_GT(sixteen.height(), 2 * six.height());
+}
+
+// The glyph sheet export and this tool draw with one routine: the same
+// font gives the same picture.
+TEST_F(GlyphSheetTest, SheetExportOfAFontIsTheToolsSheet)
+{
+    TFont font;
+    font.Width = 7;
+    font.Height = 9;
+    font.First = 40;
+    font.Last = 75;
+    ASSERT_TRUE(AllocGlyphSet(font.Glyphs, font.Width, font.Height));
+    for (int code = font.First; code <= font.Last; ++code)
+        for (int i = 0; i < 7 * 9; ++i)
+            font.Glyphs[code][i] = (code * 5 + i * 3) % 7 < 3 ? GlyphPixelOn : GlyphPixelOff;
+    ASSERT_TRUE(WriteFontFile(path("sheet.fnt"), font));
+    QString error;
+    const auto source = openGlyphSource(path("sheet.fnt"), error);
+    ASSERT_TRUE(source) << error.toStdString();
+
+    std::vector<int> codes;
+    for (int code = font.First; code <= font.Last; ++code)
+        codes.push_back(code);
+    QByteArray png;
+    ASSERT_TRUE(writeFontAs(*findFontFormat("png"), {font, codes, {}, "sheet"}, png, error))
+        << error.toStdString();
+    QImage exported;
+    ASSERT_TRUE(exported.loadFromData(png, "PNG"));
+    const QImage drawn = renderGlyphSheet(*source);
+    EXPECT_EQ(exported.convertToFormat(QImage::Format_RGB32),
+              drawn.convertToFormat(QImage::Format_RGB32));
 }

@@ -1,8 +1,8 @@
 #include "FontSource.h"
+#include "RunProgram.h"
 #include "TempDir.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -18,21 +18,6 @@ constexpr int first = 65;
 constexpr int last = 68;
 
 bool dotLit(int code, int col, int row) { return (code * 7 + col * 3 + row * 5) % 3 == 0; }
-
-QString runProcess(const QString &program, const QStringList &arguments, const QString &folder,
-                   int &exitCode)
-{
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return QString::fromLocal8Bit(process.readAll());
-}
 
 } // namespace
 
@@ -71,11 +56,11 @@ TEST_F(FontSourceCompileTest, ExportedUnitCompilesAndHoldsTheGlyphs)
                   "end.\n");
     program.close();
 
-    int exitCode = 0;
-    const QString log = runProcess(fpc, {QStringLiteral("probe.pas")}, dir(), exitCode);
-    ASSERT_EQ(exitCode, 0) << log.toStdString();
-    const QString output = runProcess(path(QStringLiteral("probe")), {}, dir(), exitCode);
-    ASSERT_EQ(exitCode, 0) << output.toStdString();
+    const TProgramRun compiled = runProgram(fpc, {QStringLiteral("probe.pas")}, dir());
+    ASSERT_EQ(compiled.ExitCode, 0) << compiled.log();
+    const TProgramRun probe = runProgram(path(QStringLiteral("probe")), {}, dir());
+    ASSERT_EQ(probe.ExitCode, 0) << probe.log();
+    const QString output = QString::fromLocal8Bit(probe.Output);
 
     QString expected;
     for (int code = first; code <= last; ++code)

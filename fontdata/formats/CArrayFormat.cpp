@@ -1,0 +1,142 @@
+#include "CArrayFormat.h"
+
+#include "GlyphBits.h"
+#include "SourceText.h"
+
+namespace {
+
+struct TCLayout {
+    bool Columns = false;
+    TBitPacking Packing;
+    int BytesPerGlyph = 0;
+    int BytesPerLine = 0; // a row, or a page of columns
+};
+
+TCLayout layoutOf(const TExportRequest &request)
+{
+    TCLayout layout;
+    const TFont &font = request.Font;
+    layout.Columns = request.Values.value(QStringLiteral("layout")) ==
+                     QLatin1String("columns");
+    const QString order = request.Values.value(QStringLiteral("bit-order"));
+    // The usual orders: rows as on a bitmap, pages as the controllers address them.
+    const bool lsb = order == QLatin1String("auto") ? layout.Columns : order == QLatin1String("lsb");
+    layout.Packing.Order = lsb ? TBitOrder::LsbFirst : TBitOrder::MsbFirst;
+    layout.Packing.Invert = request.Values.value(QStringLiteral("invert")) ==
+                            QLatin1String("yes");
+    layout.BytesPerGlyph = layout.Columns ? columnPagesSize(font) : rowBitsSize(font, true);
+    layout.BytesPerLine = layout.Columns ? font.Width : (font.Width + 7) / 8;
+    return layout;
+}
+
+QByteArray layoutComment(const TCLayout &layout)
+{
+    const bool msb = layout.Packing.Order == TBitOrder::MsbFirst;
+    QByteArray text = layout.Columns
+                          ? QByteArray("// Layout: 8-dot pages top to bottom, one byte per column "
+                                       "from the left; the page's top dot is bit ") +
+                                (msb ? "7" : "0") + ".\n"
+                          : QByteArray("// Layout: rows top to bottom, the leftmost dot of each "
+                                       "byte is bit ") +
+                                (msb ? "7" : "0") + ", unused bits 0.\n";
+    if (layout.Packing.Invert)
+        text += "// Inverted: lit dots are 0 bits.\n";
+    return text;
+}
+
+void appendDefine(QByteArray &out, const QByteArray &name, const char *suffix, int value)
+{
+    out += "#define " + name + suffix + ' ' + QByteArray::number(value) + '\n';
+}
+
+bool isOneRange(const std::vector<int> &codes)
+{
+    return codes.back() - codes.front() + 1 == int(codes.size());
+}
+
+const TFormatOption arrayName = nameOption(QStringLiteral("Array name"));
+
+bool writeCArray(const TExportRequest &request, QByteArray &out, QString &error)
+{
+    QString identifier;
+    if (!identifierOption(request, arrayName, TLanguage::C, identifier, error))
+        return false;
+    const QByteArray name = identifier.toLatin1();
+    const TFont &font = request.Font;
+    const TCLayout layout = layoutOf(request);
+    const TNumberStyle style = numberStyle(request.Values);
+    const bool progmem = request.Values.value(QStringLiteral("progmem")) ==
+                         QLatin1String("yes");
+    const QByteArray storage = progmem ? " PROGMEM = {\n" : " = {\n";
+
+    // Per glyph: the picture, and per line its numbers (10 characters each at most).
+    out.reserve(qsizetype(request.Codes.size()) *
+                    (qsizetype(font.Height) * (font.Width + 8) + layout.BytesPerGlyph * 12 + 40) +
+                1024);
+    out += "// " + name + ": " + QByteArray::number(font.Width) + " x " +
+           QByteArray::number(font.Height) + " dots, codes " +
+           codeSelectionText(request.Codes).toLatin1() + ", " +
+           QByteArray::number(layout.BytesPerGlyph) + " bytes per glyph.\n";
+    out += layoutComment(layout);
+    const QByteArray guard = name.toUpper() + "_FONT_H";
+    out += "#ifndef " + guard + "\n#define " + guard + "\n\n#include <stdint.h>\n";
+    if (progmem)
+        out += progmemPreamble();
+    out += '\n';
+    appendDefine(out, name, "_WIDTH", font.Width);
+    appendDefine(out, name, "_HEIGHT", font.Height);
+    appendDefine(out, name, "_FIRST", request.Codes.front());
+    appendDefine(out, name, "_LAST", request.Codes.back());
+    appendDefine(out, name, "_BYTES_PER_GLYPH", layout.BytesPerGlyph);
+    out += '\n';
+    if (!isOneRange(request.Codes)) {
+        out += "// The codes of the glyphs, in the order of the array.\n";
+        out += "const uint8_t " + name + "_CODES[]" + storage + "    ";
+        for (const int code : request.Codes)
+            out += QByteArray::number(code) + ", ";
+        out.chop(1);
+        out += "\n};\n\n";
+    }
+    out += "const uint8_t " + name + "[]" + storage;
+    QByteArray bytes;
+    for (const int code : request.Codes) {
+        out += "    // " + codeLabel(code) + '\n';
+        appendGlyphPicture(out, font, code, "    // ");
+        bytes.clear();
+        if (layout.Columns)
+            appendColumnPages(font, code, layout.Packing, bytes);
+        else
+            appendRowBits(font, code, layout.Packing, true, bytes);
+        for (qsizetype at = 0; at < bytes.size(); at += layout.BytesPerLine) {
+            out += "    ";
+            appendNumbers(out, QByteArrayView(bytes).sliced(at, layout.BytesPerLine), style);
+            out.chop(1);
+            out += '\n';
+        }
+    }
+    out += "};\n\n#endif\n";
+    return true;
+}
+
+} // namespace
+
+TFontFormat cArrayFormat()
+{
+    TFontFormat format;
+    format.Name = QStringLiteral("c");
+    format.Description = QStringLiteral("C array");
+    format.Extensions = {QStringLiteral("c"), QStringLiteral("h")};
+    format.Options = {
+        {QStringLiteral("layout"), QStringLiteral("Byte layout"),
+         {QStringLiteral("rows"), QStringLiteral("columns")}, QStringLiteral("rows")},
+        {QStringLiteral("bit-order"), QStringLiteral("Bit order"),
+         {QStringLiteral("auto"), QStringLiteral("msb"), QStringLiteral("lsb")},
+         QStringLiteral("auto")},
+        numberStyleOption(),
+        TFormatOption::onOff(QStringLiteral("invert"), QStringLiteral("Invert (lit = 0)")),
+        TFormatOption::onOff(QStringLiteral("progmem"), QStringLiteral("PROGMEM (AVR)")),
+        arrayName,
+    };
+    format.Write = writeCArray;
+    return format;
+}

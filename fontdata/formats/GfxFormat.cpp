@@ -1,0 +1,114 @@
+#include "GfxFormat.h"
+
+#include "GlyphBits.h"
+#include "SourceText.h"
+
+namespace {
+
+// GFXglyph::bitmapOffset is 16 bits wide; the record's sizes are 8 bits.
+constexpr int maxBitmapOffset = 0xFFFF;
+constexpr int maxAdvance = 0xFF;
+
+const TFormatOption fontName = nameOption(QStringLiteral("Font name"));
+const TFormatOption xAdvanceOption{QStringLiteral("x-advance"),
+                                   QStringLiteral("X advance (empty: width + 1)"), {}, {}};
+const TFormatOption yAdvanceOption{QStringLiteral("y-advance"),
+                                   QStringLiteral("Y advance (empty: height + 1)"), {}, {}};
+
+bool advanceOption(const TExportRequest &request, const TFormatOption &option, int fallback,
+                   int &advance, QString &error)
+{
+    const QString text = request.Values.value(option.Name).trimmed();
+    bool ok = true;
+    advance = text.isEmpty() ? fallback : text.toInt(&ok);
+    if (ok && advance >= 0 && advance <= maxAdvance)
+        return true;
+    error = QStringLiteral("%1 must be a number from 0 to %2").arg(option.Label).arg(maxAdvance);
+    return false;
+}
+
+QByteArray glyphRecord(int offset, int width, int height, int xAdvance, int yOffset)
+{
+    return "    {" + QByteArray::number(offset) + ", " + QByteArray::number(width) + ", " +
+           QByteArray::number(height) + ", " + QByteArray::number(xAdvance) + ", 0, " +
+           QByteArray::number(yOffset) + "},";
+}
+
+bool writeGfx(const TExportRequest &request, QByteArray &out, QString &error)
+{
+    const TFont &font = request.Font;
+    QString identifier;
+    int xAdvance = 0;
+    int yAdvance = 0;
+    if (!identifierOption(request, fontName, TLanguage::C, identifier, error) ||
+        !advanceOption(request, xAdvanceOption, font.Width + 1, xAdvance, error) ||
+        !advanceOption(request, yAdvanceOption, font.Height + 1, yAdvance, error))
+        return false;
+    const int glyphBytes = rowBitsSize(font, false);
+    const int lastOffset = (int(request.Codes.size()) - 1) * glyphBytes;
+    if (lastOffset > maxBitmapOffset) {
+        error = QStringLiteral("A GFX font addresses at most %1 bitmap bytes; select fewer than "
+                               "%2 codes of this size")
+                    .arg(maxBitmapOffset + 1)
+                    .arg(maxBitmapOffset / glyphBytes + 2);
+        return false;
+    }
+    const QByteArray name = identifier.toLatin1();
+    const TNumberStyle style = numberStyle(request.Values);
+    const int first = request.Codes.front();
+    const int last = request.Codes.back();
+
+    out.reserve(qsizetype(request.Codes.size()) *
+                    (qsizetype(font.Height) * (font.Width + 8) + glyphBytes * 6 + 80) +
+                1024);
+    out += "// " + name + ": a GFX font of " + QByteArray::number(font.Width) + " x " +
+           QByteArray::number(font.Height) + " dot cells, codes " +
+           codeSelectionText(request.Codes).toLatin1() +
+           ".\n// Include it after the library's header, which declares GFXglyph and GFXfont.\n";
+    out += progmemPreamble();
+    out += "\nconst uint8_t " + name + "Bitmaps[] PROGMEM = {\n";
+    QByteArray bytes;
+    for (const int code : request.Codes) {
+        out += "    // " + codeLabel(code) + '\n';
+        appendGlyphPicture(out, font, code, "    // ");
+        bytes.clear();
+        appendRowBits(font, code, TBitPacking{}, false, bytes);
+        out += "    ";
+        appendNumbers(out, bytes, style);
+        out.chop(1);
+        out += '\n';
+    }
+    out += "};\n\n// Each cell whole, its bottom on the baseline.\n";
+    out += "const GFXglyph " + name + "Glyphs[] PROGMEM = {\n";
+    // The records run first..last: codes outside the selection are empty.
+    auto selected = request.Codes.begin();
+    int offset = 0;
+    for (int code = first; code <= last; ++code) {
+        if (code == *selected) {
+            out += glyphRecord(offset, font.Width, font.Height, xAdvance, -font.Height) +
+                   " // " + codeLabel(code) + '\n';
+            offset += glyphBytes;
+            ++selected;
+        } else {
+            out += glyphRecord(offset, 0, 0, 0, 0) + " // " + QByteArray::number(code) +
+                   ", not exported\n";
+        }
+    }
+    out += "};\n\nconst GFXfont " + name + " PROGMEM = {(uint8_t *)" + name +
+           "Bitmaps, (GFXglyph *)" + name + "Glyphs, " + QByteArray::number(first) + ", " +
+           QByteArray::number(last) + ", " + QByteArray::number(yAdvance) + "};\n";
+    return true;
+}
+
+} // namespace
+
+TFontFormat gfxFormat()
+{
+    TFontFormat format;
+    format.Name = QStringLiteral("gfx");
+    format.Description = QStringLiteral("GFX font header");
+    format.Extensions = {QStringLiteral("h")};
+    format.Options = {numberStyleOption(), fontName, xAdvanceOption, yAdvanceOption};
+    format.Write = writeGfx;
+    return format;
+}

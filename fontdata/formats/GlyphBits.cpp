@@ -1,0 +1,61 @@
+#include "GlyphBits.h"
+
+namespace {
+
+// Puts the dot at position 0..7 of its byte into the bit the order names.
+constexpr std::uint8_t bitAt(int position, TBitOrder order)
+{
+    return std::uint8_t(order == TBitOrder::MsbFirst ? 0x80 >> position : 1 << position);
+}
+
+bool bitSet(const std::uint8_t *dot, bool invert) { return (*dot == GlyphPixelOn) != invert; }
+
+} // namespace
+
+void appendRowBits(const TFont &font, int code, TBitPacking packing, bool padRows,
+                   QByteArray &out)
+{
+    const std::uint8_t *dot = font.Glyphs[std::size_t(code)];
+    std::uint8_t byte = 0;
+    int used = 0;
+    const auto flush = [&] {
+        out.append(char(byte));
+        byte = 0;
+        used = 0;
+    };
+    for (int row = 0; row < font.Height; ++row) {
+        for (int col = 0; col < font.Width; ++col, ++dot) {
+            if (bitSet(dot, packing.Invert))
+                byte |= bitAt(used, packing.Order);
+            if (++used == 8)
+                flush();
+        }
+        if (padRows && used > 0)
+            flush();
+    }
+    if (used > 0)
+        flush();
+}
+
+int rowBitsSize(const TFont &font, bool padRows)
+{
+    return padRows ? (font.Width + 7) / 8 * font.Height : (font.Width * font.Height + 7) / 8;
+}
+
+void appendColumnPages(const TFont &font, int code, TBitPacking packing, QByteArray &out)
+{
+    const std::uint8_t *glyph = font.Glyphs[std::size_t(code)];
+    for (int top = 0; top < font.Height; top += 8) {
+        const int rows = std::min(8, font.Height - top);
+        for (int col = 0; col < font.Width; ++col) {
+            std::uint8_t byte = 0;
+            const std::uint8_t *dot = glyph + std::size_t(top) * std::size_t(font.Width) + col;
+            for (int r = 0; r < rows; ++r, dot += font.Width)
+                if (bitSet(dot, packing.Invert))
+                    byte |= bitAt(r, packing.Order);
+            out.append(char(byte));
+        }
+    }
+}
+
+int columnPagesSize(const TFont &font) { return (font.Height + 7) / 8 * font.Width; }

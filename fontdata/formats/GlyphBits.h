@@ -1,0 +1,31 @@
+#pragma once
+
+#include "FontFile.h"
+
+#include <QByteArray>
+
+// The dots of a glyph packed into bytes, as the export formats store them.
+enum class TBitOrder { MsbFirst, LsbFirst };
+
+struct TBitPacking {
+    TBitOrder Order = TBitOrder::MsbFirst;
+    bool Invert = false; // lit dots are 0 bits; unused bits stay 0
+};
+
+inline bool isDotLit(const TFont &font, int code, int col, int row)
+{
+    return font.Glyphs[std::size_t(code)][std::size_t(row) * std::size_t(font.Width) +
+                                          std::size_t(col)] == GlyphPixelOn;
+}
+
+// Rows top to bottom, each row's dots from the left. With padRows every row
+// starts a new byte (ceil(Width / 8) bytes a row); without, the bits run on
+// and only the glyph's last byte is padded.
+void appendRowBits(const TFont &font, int code, TBitPacking packing, bool padRows,
+                   QByteArray &out);
+int rowBitsSize(const TFont &font, bool padRows);
+
+// 8-dot pages top to bottom, within a page one byte per column from the
+// left; with LsbFirst the page's top dot is bit 0. Rows below the glyph are 0.
+void appendColumnPages(const TFont &font, int code, TBitPacking packing, QByteArray &out);
+int columnPagesSize(const TFont &font);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "FontFormat.h"
+
+// The Pascal unit of Save as Source, one range of codes.
+TFontFormat pascalFormat();

@@ -1,0 +1,46 @@
+#include "PngFormat.h"
+
+#include "GlyphBits.h"
+#include "GlyphSheetImage.h"
+
+#include <QBuffer>
+
+namespace {
+
+// Light compression: the sheets are large and simple, and the heavier
+// levels take many times longer for a few per cent.
+constexpr int pngQuality = 70;
+
+bool writePng(const TExportRequest &request, QByteArray &out, QString &error)
+{
+    const TFont &font = request.Font;
+    TSheetGlyphs glyphs;
+    glyphs.Heading = glyphSheetHeading(request.Title, font.Width, font.Height, request.Codes);
+    glyphs.Width = font.Width;
+    glyphs.Height = font.Height;
+    glyphs.Codes = request.Codes;
+    glyphs.Dots = [&font](int code, std::uint8_t *dots) {
+        const std::uint8_t *glyph = font.Glyphs[std::size_t(code)];
+        for (std::size_t i = 0; i < font.glyphSize(); ++i)
+            dots[i] = glyph[i] == GlyphPixelOn ? 1 : 0;
+    };
+    const QImage sheet = drawGlyphSheet(glyphs);
+    QBuffer buffer(&out);
+    if (sheet.isNull() || !buffer.open(QIODevice::WriteOnly) || !sheet.save(&buffer, "PNG", pngQuality)) {
+        error = QStringLiteral("The glyph sheet could not be drawn");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TFontFormat pngFormat()
+{
+    TFontFormat format;
+    format.Name = QStringLiteral("png");
+    format.Description = QStringLiteral("Glyph sheet");
+    format.Extensions = {QStringLiteral("png")};
+    format.Write = writePng;
+    return format;
+}

@@ -1,0 +1,160 @@
+#include "SourceText.h"
+
+#include <QSet>
+
+namespace {
+
+constexpr char hexDigits[] = "0123456789ABCDEF";
+
+// Words the compilers refuse as names.
+bool isReservedWord(TLanguage language, const QString &name)
+{
+    static const QSet<QString> cWords{
+        "auto",     "break",    "case",     "char",   "const",    "continue", "default",
+        "do",       "double",   "else",     "enum",   "extern",   "float",    "for",
+        "goto",     "if",       "inline",   "int",    "long",     "register", "restrict",
+        "return",   "short",    "signed",   "sizeof", "static",   "struct",   "switch",
+        "typedef",  "union",    "unsigned", "void",   "volatile", "while",    "bool",
+        "true",     "false",    "class",    "new",    "delete",   "this",     "template",
+        "operator", "private",  "public",   "virtual"};
+    static const QSet<QString> pascalWords{
+        "and",     "array",     "asm",       "begin",  "case",   "const",   "constructor",
+        "destructor", "div",    "do",        "downto", "else",   "end",     "file",
+        "for",     "function",  "goto",      "if",     "implementation", "in", "inherited",
+        "inline",  "interface", "label",     "mod",    "nil",    "not",     "object",
+        "of",      "operator",  "or",        "packed", "procedure", "program", "record",
+        "repeat",  "set",       "shl",       "shr",    "string", "then",    "to",
+        "type",    "unit",      "until",     "uses",   "var",    "while",   "with",
+        "xor"};
+    return language == TLanguage::C ? cWords.contains(name)
+                                    : pascalWords.contains(name.toLower());
+}
+
+} // namespace
+
+TFormatOption numberStyleOption()
+{
+    return {QStringLiteral("numbers"), QStringLiteral("Numbers"),
+            {QStringLiteral("hex"), QStringLiteral("bin"), QStringLiteral("dec")},
+            QStringLiteral("hex")};
+}
+
+TNumberStyle numberStyle(const TFormatValues &values)
+{
+    const QString style = values.value(QStringLiteral("numbers"));
+    if (style == QLatin1String("bin"))
+        return TNumberStyle::Binary;
+    return style == QLatin1String("dec") ? TNumberStyle::Decimal : TNumberStyle::Hex;
+}
+
+void appendNumber(QByteArray &out, std::uint8_t value, TNumberStyle style)
+{
+    switch (style) {
+    case TNumberStyle::Hex: {
+        const char text[4] = {'0', 'x', hexDigits[value >> 4], hexDigits[value & 15]};
+        out.append(text, 4);
+        break;
+    }
+    case TNumberStyle::Binary: {
+        char text[10] = {'0', 'b'};
+        for (int bit = 0; bit < 8; ++bit)
+            text[2 + bit] = char('0' + ((value >> (7 - bit)) & 1));
+        out.append(text, 10);
+        break;
+    }
+    case TNumberStyle::Decimal:
+        if (value >= 100)
+            out.append(char('0' + value / 100));
+        if (value >= 10)
+            out.append(char('0' + value / 10 % 10));
+        out.append(char('0' + value % 10));
+        break;
+    }
+}
+
+void appendNumbers(QByteArray &out, QByteArrayView bytes, TNumberStyle style)
+{
+    for (const char byte : bytes) {
+        appendNumber(out, std::uint8_t(byte), style);
+        out.append(", ", 2);
+    }
+}
+
+TFormatOption nameOption(const QString &label) { return {QStringLiteral("name"), label, {}, {}}; }
+
+bool isIdentifier(const QString &text)
+{
+    if (text.isEmpty() || (text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9')))
+        return false;
+    for (const QChar c : text)
+        if (!(c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('_'))))
+            return false;
+    return true;
+}
+
+QString identifierFrom(const QString &text)
+{
+    QString name;
+    for (const QChar c : text)
+        name += c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('_'))
+                    ? c
+                    : QLatin1Char('_');
+    if (name.isEmpty() || name[0].isDigit())
+        name.prepend(QLatin1String("font_"));
+    return name;
+}
+
+bool isNameIn(TLanguage language, const QString &text)
+{
+    return isIdentifier(text) && !isReservedWord(language, text);
+}
+
+bool identifierOption(const TExportRequest &request, const TFormatOption &option,
+                      TLanguage language, QString &name, QString &error)
+{
+    name = request.Values.value(option.Name);
+    if (name.isEmpty())
+        name = identifierFrom(request.Title);
+    if (isNameIn(language, name))
+        return true;
+    error = QStringLiteral("%1 \"%2\" is not a %3 identifier (letters, digits and "
+                           "underscores, not starting with a digit, no reserved word)")
+                .arg(option.Label, name,
+                     language == TLanguage::C ? QStringLiteral("C") : QStringLiteral("Pascal"));
+    return false;
+}
+
+QByteArray codeLabel(int code)
+{
+    QByteArray label = QByteArray::number(code);
+    if (code >= 32 && code < 127) {
+        label += " '";
+        label += char(code);
+        label += '\'';
+    }
+    return label;
+}
+
+void appendGlyphPicture(QByteArray &out, const TFont &font, int code, QByteArrayView prefix)
+{
+    const std::uint8_t *dot = font.Glyphs[std::size_t(code)];
+    for (int row = 0; row < font.Height; ++row) {
+        out.append(prefix);
+        const qsizetype start = out.size();
+        out.resize(start + font.Width);
+        char *text = out.data() + start;
+        for (int col = 0; col < font.Width; ++col)
+            text[col] = *dot++ == GlyphPixelOn ? '#' : '.';
+        out.append('\n');
+    }
+}
+
+QByteArray progmemPreamble()
+{
+    return "#if defined(__AVR__)\n"
+           "#include <avr/pgmspace.h>\n"
+           "#endif\n"
+           "#ifndef PROGMEM\n"
+           "#define PROGMEM\n"
+           "#endif\n";
+}

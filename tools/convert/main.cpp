@@ -1,0 +1,119 @@
+#include "CodeSelection.h"
+#include "ConvertOptions.h"
+#include "Errors.h"
+#include "FontFile.h"
+#include "SafeWrite.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <cstdio>
+#include <memory>
+
+// Converts a font into any format of the table, with no display and no
+// widgets: for build scripts and CI.
+namespace {
+
+constexpr int usageError = 2;
+constexpr int conversionError = 1;
+
+int fail(const QString &message, int status)
+{
+    std::fprintf(stderr, "dotsmith-convert: %s\n", qPrintable(message));
+    return status;
+}
+
+bool readInput(const QString &input, const TFormatValues &values, const TFontFormat &reader,
+               const QString &source, TFont &font, QString &error)
+{
+    const TFontReadResult result = reader.Read(source, values, font);
+    if (result.ok())
+        return true;
+    error = result.Reason.isEmpty() ? QStringLiteral("%1: cannot be read").arg(input)
+                                    : result.Reason;
+    return false;
+}
+
+bool writeOutput(const QString &output, bool toStandardOutput, const QByteArray &bytes,
+                 QString &error)
+{
+    if (toStandardOutput) {
+        if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) ==
+                std::size_t(bytes.size()) &&
+            std::fflush(stdout) == 0)
+            return true;
+        error = QStringLiteral("standard output: the write failed");
+        return false;
+    }
+    try {
+        const QByteArrayView pieces[] = {bytes};
+        if (writeFileSafely(output, pieces))
+            return true;
+        error = QStringLiteral("%1: cannot be created").arg(output);
+    } catch (const EInOutError &e) {
+        error = QStringLiteral("%1: %2").arg(output, e.message());
+    }
+    return false;
+}
+
+// Fonts rendered with Qt need a QGuiApplication; the offscreen platform
+// gives one without a display. Any argument that names such a source (the
+// input, or by chance an option's value) asks for it; other conversions stay
+// without the GUI library's start-up.
+std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        QString source;
+        const TFontFormat *reader = fontFormatForInput(QString::fromLocal8Bit(argv[i]), source);
+        if (reader && reader->Renders) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            return std::make_unique<QGuiApplication>(argc, argv);
+        }
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("dotsmith-convert"));
+
+    TConvertOptions options;
+    QString error;
+    if (!options.parse(QCoreApplication::arguments(), error))
+        return fail(error, usageError);
+    if (options.helpWanted()) {
+        std::fputs(qPrintable(options.helpText()), stdout);
+        return 0;
+    }
+    const TFontFormat *writer = options.outputFormat(error);
+    if (!writer)
+        return fail(error, usageError);
+    QString source;
+    const TFontFormat *reader = fontFormatForInput(options.input(), source);
+    TFormatValues values;
+    if (!options.formatValues(reader, *writer, values, error))
+        return fail(error, usageError);
+    if (!reader)
+        return fail(QStringLiteral("%1: not a font format that can be read (by its extension)")
+                        .arg(options.input()),
+                    usageError);
+
+    TFont font;
+    if (!readInput(options.input(), values, *reader, source, font, error))
+        return fail(error, conversionError);
+    const auto codes = selectFontCodes(options.codes(), font, error);
+    if (!codes)
+        return fail(QStringLiteral("--codes: %1").arg(error), usageError);
+    const bool isFile = source == options.input();
+    const TExportRequest request{font, *codes, values,
+                                 isFile ? FileNameStem(source) : QFileInfo(source).fileName()};
+    QByteArray bytes;
+    if (!writeFontAs(*writer, request, bytes, error))
+        return fail(error, conversionError);
+    if (!writeOutput(options.output(), options.toStandardOutput(), bytes, error))
+        return fail(error, conversionError);
+    return 0;
+}
