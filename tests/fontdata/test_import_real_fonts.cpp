@@ -5,6 +5,8 @@
 #include "TempDir.h"
 #include "TrueTypeReader.h"
 
+#include <numeric>
+
 namespace {
 
 class RealFontsTest : public TempDirTest {};
@@ -125,4 +127,30 @@ TEST_F(RealFontsTest, TrueTypePlacementAndCodePage)
     const TFont cp437 = render({{QStringLiteral("codepage"), QStringLiteral("cp437")}});
     // Code page 437's 219 is the full block: a solid column band.
     EXPECT_GT(litDots(cp437, 219), 8 * 14) << glyphPicture(cp437, 219);
+}
+
+// Export to BDF and import back: the console font's glyphs come back as
+// they were.
+TEST_F(RealFontsTest, BdfRoundTripKeepsEveryGlyph)
+{
+    TFont font;
+    ASSERT_TRUE(readFontSource(ConsoleFont, {}, font).ok());
+    std::vector<int> codes(256);
+    std::iota(codes.begin(), codes.end(), 0);
+    QByteArray bdf;
+    QString error;
+    ASSERT_TRUE(writeFontAs(*findFontFormat(QStringLiteral("bdf")),
+                            {font, codes, {}, QStringLiteral("lat15")}, bdf, error))
+        << error.toStdString();
+    writeBytes(path(QStringLiteral("lat15.bdf")), bdf);
+    TFont back;
+    const TFontReadResult result = readFontSource(path(QStringLiteral("lat15.bdf")), {}, back);
+    ASSERT_TRUE(result.ok()) << result.Reason.toStdString();
+    EXPECT_EQ(back.Width, font.Width);
+    EXPECT_EQ(back.Height, font.Height);
+    for (int code = 0; code < 256; ++code)
+        EXPECT_TRUE(std::equal(back.Glyphs[std::size_t(code)],
+                               back.Glyphs[std::size_t(code)] + back.glyphSize(),
+                               font.Glyphs[std::size_t(code)]))
+            << code << "\n" << glyphPicture(back, code) << glyphPicture(font, code);
 }
