@@ -248,6 +248,8 @@ void TMainForm::connectDocument()
     connect(Document, &TFontDocument::modifiedChanged, this, &TMainForm::showModified);
     connect(Document->history(), &QUndoStack::indexChanged, this, &TMainForm::showHistory);
     connect(Document->history(), &QUndoStack::cleanChanged, this, &TMainForm::showHistory);
+    connect(Document, &TFontDocument::fontReplaced, this,
+            [this] { Export1->setEnabled(Document->FontLoaded()); });
 }
 
 // A stroke paints its own cells; every other change redraws the glyph.

@@ -75,6 +75,7 @@ public:
     QAction *SaveAs1;
     QAction *SaveasSource1;
     QAction *Import1;
+    QAction *Export1;
     QAction *Exit1;
     QMenu *Edit1;
     QAction *Undo1;
@@ -151,6 +152,7 @@ public:
     void SaveAs1Click();
     void SaveasSource1Click();
     void Import1Click();
+    void Export1Click();
     void Preferences1Click();
     // Preferences confirmed with OK.
     void applySettings(const TEditorSettings &settings);

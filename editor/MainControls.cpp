@@ -61,6 +61,9 @@ void TMainForm::createMenus()
                    &TMainForm::SaveAs1Click);
     SaveasSource1 =
         item(File1, QStringLiteral("Save as S&ource"), {}, &TMainForm::SaveasSource1Click);
+    Export1 = item(File1, QStringLiteral("&Export..."), QKeySequence(Qt::CTRL | Qt::Key_E),
+                   &TMainForm::Export1Click);
+    Export1->setEnabled(Document->FontLoaded());
     File1->addSeparator();
     Import1 = item(File1, QStringLiteral("&Import..."), {}, &TMainForm::Import1Click);
     File1->addSeparator();

@@ -9,6 +9,7 @@
 #include "Image.h"
 #include "Preferences.h"
 #include "Preview.h"
+#include "ExportDialog.h"
 #include "SaveSource.h"
 #include "SelSize.h"
 
@@ -186,6 +187,15 @@ void TMainForm::SaveasSource1Click()
 {
     if (Document->FontLoaded())
         SourceForm = new TSourceForm(this, Document->font(), Document->FontTitle());
+}
+
+void TMainForm::Export1Click()
+{
+    if (!Document->FontLoaded())
+        return;
+    auto *form = new TExportForm(this, Document->font(), Document->FontTitle());
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->open();
 }
 
 void TMainForm::Preferences1Click()

@@ -5,6 +5,7 @@
 #include "FontSource.h"
 #include "ModalWindow.h"
 #include "NumberText.h"
+#include "SourceText.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -72,6 +73,16 @@ QLabel *makeLabel(QWidget *parent, const QString &text, int x, int y)
     label->move(x, y);
     label->adjustSize();
     return label;
+}
+
+// "Unit my font-2;" does not compile: both names must be Pascal identifiers.
+QString identifierProblem(const QString &box, const QString &name)
+{
+    if (isNameIn(TLanguage::Pascal, name))
+        return QString();
+    return QStringLiteral("%1 \"%2\" is not a Pascal identifier: use letters, digits and "
+                          "underscores, not starting with a digit, and no reserved word!")
+        .arg(box, name);
 }
 
 // The export takes the names as 8-bit text, like every character here.
@@ -184,6 +195,13 @@ void TSourceForm::Save_BtnClick()
         return refuse(UnitEdit, QStringLiteral("No unit name specified!"));
     if (ArrayEdit->text().isEmpty())
         return refuse(ArrayEdit, QStringLiteral("The array constant also needs a name!"));
+    if (const QString problem = identifierProblem(QStringLiteral("Unit name"), UnitEdit->text());
+        !problem.isEmpty())
+        return refuse(UnitEdit, problem);
+    if (const QString problem =
+            identifierProblem(QStringLiteral("Font array name"), ArrayEdit->text());
+        !problem.isEmpty())
+        return refuse(ArrayEdit, problem);
     if (refuseEmpty(FirstEdit, FFirst, QStringLiteral("You need a value for First font!")))
         return;
     if (refuseEmpty(LastEdit, FLast, QStringLiteral("You need a value for Last font!")))
@@ -205,7 +223,8 @@ void TSourceForm::Save_BtnClick()
     FUnitName = UnitEdit->text();
     FArrayName = ArrayEdit->text();
 
-    SaveDialog1.fileName = FFontTitle + QStringLiteral(".pas");
+    // The compiler finds a unit only by its name: the file must carry it.
+    SaveDialog1.fileName = FUnitName + QStringLiteral(".pas");
     QString chosen;
     if (!prompts().saveFileName(SaveDialog1, chosen))
         return;

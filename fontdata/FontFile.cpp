@@ -14,13 +14,6 @@ namespace {
 
 constexpr int glyphCount = 256;
 
-int readInt32(QIODevice &file)
-{
-    char bytes[4];
-    ReadFontBytes(file, bytes, 4);
-    return qFromLittleEndian<qint32>(bytes);
-}
-
 // A file cut short is still read when the set it asks for is small: a
 // partial font is worth keeping, but a few bytes claiming gigabytes are not.
 constexpr std::size_t partialReadLimit = std::size_t(1) << 20;
@@ -57,10 +50,13 @@ void ReadFontBytes(QIODevice &File, char *Into, qint64 Size)
 
 void ReadFontHeader(QIODevice &File, int &Width, int &Height, int &First, int &Last)
 {
-    Width = readInt32(File);
-    Height = readInt32(File);
-    First = readInt32(File);
-    Last = readInt32(File);
+    // One read for the whole header: the file is opened unbuffered.
+    char header[FontHeaderSize];
+    ReadFontBytes(File, header, FontHeaderSize);
+    Width = qFromLittleEndian<qint32>(header);
+    Height = qFromLittleEndian<qint32>(header + 4);
+    First = qFromLittleEndian<qint32>(header + 8);
+    Last = qFromLittleEndian<qint32>(header + 12);
 }
 
 bool WriteFontFile(const QString &FileName, const TFont &Font)

@@ -8,6 +8,8 @@ namespace {
 // GFXglyph::bitmapOffset is 16 bits wide; the record's sizes are 8 bits.
 constexpr int maxBitmapOffset = 0xFFFF;
 constexpr int maxAdvance = 0xFF;
+// A glyph's bitmap runs on over lines of this many bytes.
+constexpr qsizetype bytesPerLine = 12;
 
 const TFormatOption fontName = nameOption(QStringLiteral("Font name"));
 const TFormatOption xAdvanceOption{QStringLiteral("x-advance"),
@@ -73,10 +75,12 @@ bool writeGfx(const TExportRequest &request, QByteArray &out, QString &error)
         appendGlyphPicture(out, font, code, "    // ");
         bytes.clear();
         appendRowBits(font, code, TBitPacking{}, false, bytes);
-        out += "    ";
-        appendNumbers(out, bytes, style);
-        out.chop(1);
-        out += '\n';
+        for (qsizetype at = 0; at < bytes.size(); at += bytesPerLine) {
+            out += "    ";
+            appendNumbers(out, QByteArrayView(bytes).sliced(at, std::min(bytesPerLine, bytes.size() - at)), style);
+            out.chop(1);
+            out += '\n';
+        }
     }
     out += "};\n\n// Each cell whole, its bottom on the baseline.\n";
     out += "const GFXglyph " + name + "Glyphs[] PROGMEM = {\n";

@@ -72,6 +72,20 @@ TEST_F(SourceFormTest, ANewFontOffersItsTitleWholeRangeAndTitleDotPas)
     EXPECT_TRUE(script.messages.empty()) << "a cancelled file dialog ends the click silently";
 }
 
+// The compiler looks a unit up by its name, so the file is named after the
+// unit, not after the font.
+TEST_F(SourceFormTest, FileDialogOffersTheUnitNameDotPas)
+{
+    openFont(QStringLiteral("my-font.fnt"), 5, 7, 65, 70);
+    openSourceForm();
+    form->UnitEdit->setText(QStringLiteral("DotFont"));
+    form->ArrayEdit->setText(QStringLiteral("CharDotFont"));
+    script.cancelFile();
+    form->Save_Btn->click();
+    ASSERT_EQ(script.fileDialogs.size(), 1u);
+    EXPECT_EQ(script.fileDialogs.front().fileName, QStringLiteral("DotFont.pas"));
+}
+
 // Each row fails one check; the message is the first failing check's only,
 // the focus moves to its box and an emptied range box gets its value back.
 TEST_F(SourceFormTest, SaveChecksTheBoxesInOrder)
@@ -86,6 +100,9 @@ TEST_F(SourceFormTest, SaveChecksTheBoxesInOrder)
         // clang-format off
         {"", "", "", "", "No unit name specified!", &TSourceForm::UnitEdit, "", ""},
         {"U", "", "", "", "The array constant also needs a name!", &TSourceForm::ArrayEdit, "", ""},
+        {"my font-2", "A", "", "", "Unit name \"my font-2\" is not a Pascal identifier: use letters, digits and underscores, not starting with a digit, and no reserved word!", &TSourceForm::UnitEdit, "", ""},
+        {"U", "2A", "", "", "Font array name \"2A\" is not a Pascal identifier: use letters, digits and underscores, not starting with a digit, and no reserved word!", &TSourceForm::ArrayEdit, "", ""},
+        {"U", "end", "", "", "Font array name \"end\" is not a Pascal identifier: use letters, digits and underscores, not starting with a digit, and no reserved word!", &TSourceForm::ArrayEdit, "", ""},
         {"U", "A", "", "", "You need a value for First font!", &TSourceForm::FirstEdit, "32", ""},
         {"U", "A", "40", "", "You need a value for Last font!", &TSourceForm::LastEdit, "40", "127"},
         {"U", "A", "256", "300", "Font range must lie within 0 to 255!", &TSourceForm::FirstEdit, "256", "300"},

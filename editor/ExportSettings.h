@@ -1,0 +1,21 @@
+#pragma once
+
+#include "FontFormat.h"
+
+#include <QHash>
+#include <QString>
+
+// The Export dialog's last choices, stored beside the editor's settings.
+struct TExportChoices {
+    QString Format = QStringLiteral("c");
+    QString Codes; // empty: the font's range
+    // Option values by format name.
+    QHash<QString, TFormatValues> Values;
+
+    bool operator==(const TExportChoices &) const = default;
+};
+
+// Missing or unreadable values keep their defaults.
+TExportChoices ReadExportChoices();
+// A write that fails is passed over, as for the other settings.
+void WriteExportChoices(const TExportChoices &Choices);

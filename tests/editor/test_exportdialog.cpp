@@ -1,0 +1,115 @@
+#include "DialogFixture.h"
+#include "ExportDialog.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+class ExportFormTest : public DialogTest {
+protected:
+    TExportForm *openExport()
+    {
+        main->Export1->trigger();
+        auto *form = main->findChild<TExportForm *>();
+        EXPECT_NE(form, nullptr);
+        return form;
+    }
+
+    static void chooseFormat(TExportForm *form, const QString &name)
+    {
+        const QList<QListWidgetItem *> items =
+            form->FormatList->findItems(QStringLiteral("(%1)").arg(name), Qt::MatchEndsWith);
+        ASSERT_EQ(items.size(), 1);
+        form->FormatList->setCurrentItem(items.first());
+    }
+
+    static QByteArray fileBytes(const QString &name)
+    {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+};
+
+TEST_F(ExportFormTest, ExportIsOfferedWhileAFontIsLoaded)
+{
+    EXPECT_FALSE(main->Export1->isEnabled());
+    EXPECT_EQ(main->Export1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    openFont(QStringLiteral("small.fnt"), 5, 7, 65, 70);
+    EXPECT_TRUE(main->Export1->isEnabled());
+}
+
+TEST_F(ExportFormTest, SaveWritesWhatThePreviewShows)
+{
+    openFont(QStringLiteral("small.fnt"), 5, 7, 65, 70);
+    TExportForm *form = openExport();
+    ASSERT_TRUE(form);
+    chooseFormat(form, QStringLiteral("c"));
+    qobject_cast<QComboBox *>(form->optionEditor(QStringLiteral("layout")))
+        ->setCurrentText(QStringLiteral("columns"));
+    qobject_cast<QCheckBox *>(form->optionEditor(QStringLiteral("invert")))->setChecked(true);
+    form->CodesEdit->setText(QStringLiteral("65,67-68"));
+    form->updatePreviewNow();
+    EXPECT_TRUE(form->previewText().contains(QStringLiteral("const uint8_t small[] = {")));
+    EXPECT_TRUE(form->previewText().contains(QStringLiteral("small_CODES")));
+
+    const QString file = path(QStringLiteral("out.h"));
+    script.answerFile(file);
+    form->Save_Btn->click();
+    ASSERT_EQ(script.fileDialogs.size(), 1u);
+    EXPECT_EQ(script.fileDialogs[0].fileName, QStringLiteral("small.c"));
+    EXPECT_EQ(script.fileDialogs[0].filter, QStringLiteral("C array|*.c;*.h|All files|*.*"));
+    EXPECT_EQ(QString::fromLatin1(fileBytes(file)), form->previewText());
+
+    form->Copy_Btn->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), form->previewText());
+}
+
+TEST_F(ExportFormTest, RefusedChoicesShowTheReasonAndDisableSave)
+{
+    openFont(QStringLiteral("wide.fnt"), 6, 7, 65, 70);
+    TExportForm *form = openExport();
+    ASSERT_TRUE(form);
+    chooseFormat(form, QStringLiteral("cgram"));
+    form->updatePreviewNow();
+    EXPECT_FALSE(form->Save_Btn->isEnabled());
+    EXPECT_TRUE(form->ErrorLabel->text().contains(QStringLiteral("at most 5 dots wide")));
+    chooseFormat(form, QStringLiteral("c"));
+    form->CodesEdit->setText(QStringLiteral("64"));
+    form->updatePreviewNow();
+    EXPECT_EQ(form->ErrorLabel->text(), QStringLiteral("Code 64 lies outside the font's range 65..70"));
+    form->CodesEdit->setText(QString());
+    form->updatePreviewNow();
+    EXPECT_TRUE(form->Save_Btn->isEnabled());
+}
+
+TEST_F(ExportFormTest, TheLastChoicesComeBack)
+{
+    openFont(QStringLiteral("small.fnt"), 5, 7, 65, 70);
+    TExportForm *form = openExport();
+    ASSERT_TRUE(form);
+    chooseFormat(form, QStringLiteral("gfx"));
+    qobject_cast<QLineEdit *>(form->optionEditor(QStringLiteral("name")))
+        ->setText(QStringLiteral("Tiny"));
+    form->CodesEdit->setText(QStringLiteral("66-67"));
+    const TExportChoices chosen = form->choices();
+    form->Close_Btn->click();
+    flushDeletes();
+    ASSERT_FALSE(main->findChild<TExportForm *>());
+
+    form = openExport();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->choices(), chosen);
+    EXPECT_EQ(form->FormatList->currentItem()->text(), QStringLiteral("GFX font header (gfx)"));
+    EXPECT_EQ(qobject_cast<QLineEdit *>(form->optionEditor(QStringLiteral("name")))->text(),
+              QStringLiteral("Tiny"));
+    EXPECT_EQ(form->CodesEdit->text(), QStringLiteral("66-67"));
+    EXPECT_TRUE(form->previewText().contains(QStringLiteral("const GFXfont Tiny PROGMEM")));
+}
