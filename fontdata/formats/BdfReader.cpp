@@ -14,6 +14,9 @@ constexpr qint64 bdfByteLimit = qint64(256) << 20;
 constexpr qint64 bdfLineLimit = 4096;
 // No font has more glyphs than Unicode has characters.
 constexpr long long bdfMaxChars = 0x110000;
+// Numbers beyond this mean nothing in a font; bounded, they cannot overflow
+// the placement's sums.
+constexpr long long bdfNumberLimit = 1000000000;
 
 int hexDigit(char c)
 {
@@ -95,6 +98,9 @@ long long TBdfParser::number(const QList<QByteArray> &words, int index) const
         throw TBdfError{TFontReadStatus::InvalidHeader,
                         QStringLiteral("line %1: %2 needs a number").arg(FLineNumber).arg(
                             QString::fromLatin1(words.value(0)))};
+    if (value < -bdfNumberLimit || value > bdfNumberLimit)
+        throw TBdfError{TFontReadStatus::InvalidHeader,
+                        QStringLiteral("line %1: %2 is out of range").arg(FLineNumber).arg(value)};
     return value;
 }
 
@@ -118,10 +124,8 @@ void TBdfParser::readHeader()
                                     .arg(height)};
             FBoxWidth = int(width);
             FBoxHeight = int(height);
-            FBoxX = int(std::clamp<long long>(number(words, 3), -ImportMaxGlyphSide * 4,
-                                              ImportMaxGlyphSide * 4));
-            FBoxY = int(std::clamp<long long>(number(words, 4), -ImportMaxGlyphSide * 4,
-                                              ImportMaxGlyphSide * 4));
+            FBoxX = int(number(words, 3));
+            FBoxY = int(number(words, 4));
             FBoxSeen = true;
         } else if (keyword == "CHARS") {
             const long long count = number(words, 1);

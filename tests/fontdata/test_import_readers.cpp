@@ -139,6 +139,10 @@ TEST_F(ImportReadersTest, HostileFilesAreRefused)
          TFontReadStatus::TooLarge, "100000 x 100000"},
         {"chars.bdf", "STARTFONT 2.1\nFONTBOUNDINGBOX 8 8 0 0\nCHARS 1000000000\nENDFONT\n",
          TFontReadStatus::TooLarge, "1000000000 glyphs"},
+        {"offset.bdf",
+         "STARTFONT 2.1\nFONTBOUNDINGBOX 8 8 0 0\nCHARS 1\nSTARTCHAR a\nENCODING 65\n"
+         "BBX 1 1 -9223372036854775807 0\nBITMAP\n80\nENDCHAR\nENDFONT\n",
+         TFontReadStatus::InvalidHeader, "out of range"},
         {"cut.bdf",
          "STARTFONT 2.1\nFONTBOUNDINGBOX 8 8 0 0\nCHARS 1\nSTARTCHAR a\nENCODING 65\n"
          "BBX 8 8 0 0\nBITMAP\nFF\n",
