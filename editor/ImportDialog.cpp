@@ -34,7 +34,7 @@ QImage glyphSheet(int width, int height,
 {
     if (glyphs.empty())
         return QImage();
-    const int dot = std::clamp(64 / std::max(width, height), 1, 4);
+    const int dot = std::clamp(48 / std::max(width, height), 1, 4);
     const int cellWidth = width * dot + sheetGap, cellHeight = height * dot + sheetGap;
     const int rows = (int(glyphs.size()) + sheetColumns - 1) / sheetColumns;
     QImage sheet(sheetColumns * cellWidth + sheetGap, rows * cellHeight + sheetGap,
@@ -68,6 +68,7 @@ TImportDialog::TImportDialog(QWidget *owner, const TFont *current)
     : QDialog(owner), FCurrent(current)
 {
     setWindowTitle(QStringLiteral("Import"));
+    setMinimumWidth(600);
     auto *layout = new QVBoxLayout(this);
 
     auto *sourceGroup = new QGroupBox(QStringLiteral("Source"), this);
@@ -96,6 +97,7 @@ TImportDialog::TImportDialog(QWidget *owner, const TFont *current)
 
     FOptionsBox = new QGroupBox(QStringLiteral("Options"), this);
     FOptionsForm = new QFormLayout(FOptionsBox);
+    FOptionsBox->hide(); // until a source has options
     layout->addWidget(FOptionsBox);
 
     auto *targetGroup = new QGroupBox(QStringLiteral("Into"), this);

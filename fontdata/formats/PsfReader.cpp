@@ -221,7 +221,7 @@ TFontFormat psfFormat()
     format.Description = QStringLiteral("PSF console fonts");
     format.Extensions = {QStringLiteral("psf"), QStringLiteral("psf.gz"), QStringLiteral("psfu"),
                          QStringLiteral("psfu.gz")};
-    format.Options = {{QStringLiteral("codepage"), QStringLiteral("Codes"),
+    format.Options = {{QStringLiteral("codepage"), QStringLiteral("Code page"),
                        QStringList{glyphOrder} + codePageNames(), glyphOrder}};
     format.Read = readPsfFile;
     return format;

@@ -231,9 +231,9 @@ TFontFormat trueTypeFormat()
         {QStringLiteral("pixel-size"), QStringLiteral("Pixel size"), {}, QString()},
         {QStringLiteral("cell"), QStringLiteral("Cell (W x H)"), {}, QStringLiteral("8x16")},
         {QStringLiteral("baseline"), QStringLiteral("Baseline row"), {}, QString()},
-        {QStringLiteral("align"), QStringLiteral("Placement"),
+        {QStringLiteral("align"), QStringLiteral("Horizontal placement"),
          {QStringLiteral("left"), QStringLiteral("centre")}, QStringLiteral("left")},
-        {QStringLiteral("codepage"), QStringLiteral("Codes"), codePageNames(),
+        {QStringLiteral("codepage"), QStringLiteral("Code page"), codePageNames(),
          QStringLiteral("latin1")},
     };
     format.Read = readTrueTypeFile;

@@ -31,7 +31,7 @@ protected:
     static QRgb previewDot(const TImportDialog &dialog, int index, int width, int height,
                            int col, int row)
     {
-        const int dot = std::clamp(64 / std::max(width, height), 1, 4);
+        const int dot = std::clamp(48 / std::max(width, height), 1, 4);
         const int left = 3 + index % 16 * (width * dot + 3);
         const int top = 3 + index / 16 * (height * dot + 3);
         return dialog.previewImage().pixel(left + col * dot + dot / 2, top + row * dot + dot / 2) &
