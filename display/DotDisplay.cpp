@@ -1,5 +1,6 @@
 #include "DotDisplay.h"
 
+#include "Errors.h"
 #include "Prompts.h"
 
 #include <QMouseEvent>
@@ -48,8 +49,19 @@ void TDotDisplay::setCaption(const QString &value)
     if (value == FText)
         return;
     FText = value;
-    Caption();
+    const QString shown = Caption();
     repaint();
+    emit captionChanged(shown);
+}
+
+void TDotDisplay::writeDotMatrix(TDotMatrix value)
+{
+    logRuntimeErrors("TDotDisplay::DotMatrix", [&] { setDotMatrix(value); });
+}
+
+void TDotDisplay::writeFilename(const T_FileName &value)
+{
+    logRuntimeErrors("TDotDisplay::filename", [&] { setFilename(value); });
 }
 
 void TDotDisplay::setCheckedInt(int &field, int value, int minimum, const char *message)

@@ -11,15 +11,35 @@
 #include <cstdint>
 #include <vector>
 
+// The display's enumerations, known to Qt's meta-object system so that
+// Designer and .ui files set them by name.
+namespace DotDisplayTypes {
+Q_NAMESPACE
+
 enum TDotMatrix : std::uint8_t { mat5x7, mat5x8, mat7x9, mat9x12, Hitachi, Hitachi2, dos5x7, CustomFont };
+Q_ENUM_NS(TDotMatrix)
 
 enum TPixelSize : std::uint8_t {
     pix2x2, pix3x3, pix4x4, pix5x5, pix6x6, pix7x7, pix8x8, pix9x9, pix10x10, pix11x11, pix12x12
 };
+Q_ENUM_NS(TPixelSize)
 
 enum TPixelShape : std::uint8_t { spSquare, spShaped, spRound };
+Q_ENUM_NS(TPixelShape)
 
 enum TMyBorder : std::uint8_t { frRaised, frLowered, frSingle, frNone };
+Q_ENUM_NS(TMyBorder)
+
+} // namespace DotDisplayTypes
+
+using DotDisplayTypes::TDotMatrix;
+using DotDisplayTypes::TMyBorder;
+using DotDisplayTypes::TPixelShape;
+using DotDisplayTypes::TPixelSize;
+using enum DotDisplayTypes::TDotMatrix;
+using enum DotDisplayTypes::TMyBorder;
+using enum DotDisplayTypes::TPixelShape;
+using enum DotDisplayTypes::TPixelSize;
 
 using T_FileName = QString;
 
@@ -29,13 +49,29 @@ using T_FileName = QString;
 // refits the counts at the next paint and snaps the size to whole cells.
 class TDotDisplay : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption NOTIFY captionChanged)
+    Q_PROPERTY(DotDisplayTypes::TDotMatrix DotMatrix READ DotMatrix WRITE writeDotMatrix)
+    Q_PROPERTY(DotDisplayTypes::TPixelSize PixelSize READ PixelSize WRITE setPixelSize)
+    Q_PROPERTY(int PixelSpacing READ PixelSpacing WRITE setPixelSpacing)
+    Q_PROPERTY(DotDisplayTypes::TPixelShape PixelShape READ PixelShape WRITE setPixelShape)
+    Q_PROPERTY(int CharSpacing READ CharSpacing WRITE setCharSpacing)
+    Q_PROPERTY(int LineSpacing READ LineSpacing WRITE setLineSpacing)
+    Q_PROPERTY(int BorderSpace READ BorderSpace WRITE setBorderSpace)
+    Q_PROPERTY(int TextLines READ TextLines WRITE setTextLines)
+    Q_PROPERTY(int NoOfChars READ NoOfChars WRITE setNoOfChars)
+    Q_PROPERTY(TColor BackGround READ BackGround WRITE setBackGround)
+    Q_PROPERTY(DotDisplayTypes::TMyBorder BorderStyle READ BorderStyle WRITE setBorderStyle)
+    Q_PROPERTY(TColor BorderColor READ BorderColor WRITE setBorderColor)
+    Q_PROPERTY(TColor PixelOn READ PixelOn WRITE setPixelOn)
+    Q_PROPERTY(TColor PixelOff READ PixelOff WRITE setPixelOff)
+    Q_PROPERTY(QString filename READ filename WRITE writeFilename)
 public:
     explicit TDotDisplay(QWidget *parent = nullptr);
     ~TDotDisplay() override;
 
     // At most the first 255 characters of the text.
     QString Caption();
-    // Paints at once when the text changes.
+    // Paints at once when the text changes, then signals captionChanged.
     void setCaption(const QString &value);
 
     TDotMatrix DotMatrix() const { return FDotMatrix; }
@@ -90,6 +126,7 @@ public:
 signals:
     void clicked();
     void doubleClicked();
+    void captionChanged(const QString &caption);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -98,6 +135,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    // A custom font cut short raises; writes through Qt's property system
+    // (Designer, .ui files) log that instead, as no exception may cross Qt.
+    void writeDotMatrix(TDotMatrix value);
+    void writeFilename(const T_FileName &value);
+
     // What a dot of a glyph says: lit, unlit, or the colour of the dot
     // drawn before it (custom glyph bytes other than 0 and 1).
     enum class TDot : std::uint8_t { Unlit, Lit, Carry };

@@ -1,7 +1,7 @@
 #include "AnalogMeter.h"
 
-#include "Bitmap.h"
 #include "Errors.h"
+#include "MeterPicture.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -32,6 +32,32 @@ TAnalogMeter::TAnalogMeter(QWidget *AOwner) : QWidget(AOwner)
     setAttribute(Qt::WA_OpaquePaintEvent);
     FPen.OnChange = [this] { UpdateScale(); };
     FBrush.OnChange = [this] { UpdateScale(); };
+}
+
+QPen TAnalogMeter::PenValue() const
+{
+    return QPen(toQColor(FPen.Color()), FPen.Width());
+}
+
+void TAnalogMeter::setPenValue(const QPen &pen)
+{
+    TPen copy;
+    copy.setColor(fromQColor(pen.color()));
+    copy.setWidth(pen.width());
+    FPen.Assign(copy);
+}
+
+void TAnalogMeter::setBrushValue(const QBrush &brush)
+{
+    TBrush copy;
+    copy.setColor(fromQColor(brush.color()));
+    FBrush.Assign(copy);
+}
+
+void TAnalogMeter::setAntialiased(bool on)
+{
+    FAntialiased = on;
+    update();
 }
 
 void TAnalogMeter::setMaxValue(int value)
@@ -77,6 +103,7 @@ void TAnalogMeter::UpdateScale()
 
 void TAnalogMeter::setValue(double value)
 {
+    const double previous = FValue;
     FValue = value;
     if (FValue > FMaxValue) {
         FValue = FMaxValue;
@@ -87,31 +114,43 @@ void TAnalogMeter::setValue(double value)
         LimitExceeded();
     }
     Redraw();
+    if (FValue != previous)
+        emit valueChanged(roundedCoordinate(FValue));
 }
 
 void TAnalogMeter::LimitExceeded()
 {
     if (OnLimitExceeded)
         OnLimitExceeded(this);
+    emit limitExceeded();
 }
 
 void TAnalogMeter::setBackGroundFile(const QString &fileName)
 {
-    FBackGroundFile.clear();
-    if (QFileInfo(fileName).isFile()) {
-        FBackground = loadBitmapFile(fileName);
-        FBackGroundFile = fileName;
-    }
-    Redraw();
+    LoadPicture(fileName, FBackground, FBackGroundFile, false);
 }
 
 void TAnalogMeter::setMaskFile(const QString &fileName)
 {
-    FMaskFile.clear();
+    LoadPicture(fileName, FMask, FMaskFile, true);
+}
+
+void TAnalogMeter::LoadPicture(const QString &fileName, QImage &picture, QString &property,
+                               bool isMask)
+{
+    property.clear();
     if (QFileInfo(fileName).isFile()) {
-        FMask = withAutoTransparency(loadBitmapFile(fileName));
-        FMaskFile = fileName;
+        const QImage loaded = loadMeterPicture(fileName);
+        picture = isMask ? meterMask(loaded) : loaded;
+        property = fileName;
     }
+    Redraw();
+}
+
+void TAnalogMeter::ClearPicture(QImage &picture, QString &property)
+{
+    picture = QImage();
+    property.clear();
     Redraw();
 }
 
@@ -138,6 +177,7 @@ QImage TAnalogMeter::Picture() const
     const QPoint end = NeedlePoint();
     if (end != Origo) {
         painter.setPen(solidPen(FNeedleColor, FNeedleWidth));
+        painter.setRenderHint(QPainter::Antialiasing, FAntialiased);
         painter.drawLine(Origo, end);
     }
     if (!FMask.isNull())
@@ -188,4 +228,44 @@ void TAnalogMeter::mouseReleaseEvent(QMouseEvent *event)
         const QPoint at = event->position().toPoint();
         OnMouseUp(this, event->button(), event->modifiers(), at.x(), at.y());
     }
+}
+
+void TAnalogMeter::writePen(const QPen &pen)
+{
+    logRuntimeErrors("TAnalogMeter::Pen", [&] { setPenValue(pen); });
+}
+
+void TAnalogMeter::writeBrush(const QBrush &brush)
+{
+    logRuntimeErrors("TAnalogMeter::Brush", [&] { setBrushValue(brush); });
+}
+
+void TAnalogMeter::writeMaxValue(int value)
+{
+    logRuntimeErrors("TAnalogMeter::MaxValue", [&] { setMaxValue(value); });
+}
+
+void TAnalogMeter::writeMinValue(int value)
+{
+    logRuntimeErrors("TAnalogMeter::MinValue", [&] { setMinValue(value); });
+}
+
+void TAnalogMeter::writeMinAngle(double angle)
+{
+    logRuntimeErrors("TAnalogMeter::MinAngle", [&] { setMinAngle(angle); });
+}
+
+void TAnalogMeter::writeMaxAngle(double angle)
+{
+    logRuntimeErrors("TAnalogMeter::MaxAngle", [&] { setMaxAngle(angle); });
+}
+
+void TAnalogMeter::writeBackGroundFile(const QString &fileName)
+{
+    logRuntimeErrors("TAnalogMeter::BackGroundFile", [&] { setBackGroundFile(fileName); });
+}
+
+void TAnalogMeter::writeMaskFile(const QString &fileName)
+{
+    logRuntimeErrors("TAnalogMeter::MaskFile", [&] { setMaskFile(fileName); });
 }

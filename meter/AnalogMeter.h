@@ -4,7 +4,9 @@
 #include "GraphicObjects.h"
 #include "TColor.h"
 
+#include <QBrush>
 #include <QImage>
+#include <QPen>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -17,16 +19,19 @@
 class TAnalogMeter : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint)
-    Q_PROPERTY(int MaxValue READ MaxValue WRITE setMaxValue)
-    Q_PROPERTY(int MinValue READ MinValue WRITE setMinValue)
+    Q_PROPERTY(QPen Pen READ PenValue WRITE writePen)
+    Q_PROPERTY(QBrush Brush READ BrushValue WRITE writeBrush)
+    Q_PROPERTY(int MaxValue READ MaxValue WRITE writeMaxValue)
+    Q_PROPERTY(int MinValue READ MinValue WRITE writeMinValue)
     Q_PROPERTY(int NeedleLength READ NeedleLength WRITE setNeedleLength)
     Q_PROPERTY(TColor NeedleColor READ NeedleColor WRITE setNeedleColor)
     Q_PROPERTY(int NeedleWidth READ NeedleWidth WRITE setNeedleWidth)
-    Q_PROPERTY(double MinAngle READ MinAngle WRITE setMinAngle)
-    Q_PROPERTY(double MaxAngle READ MaxAngle WRITE setMaxAngle)
+    Q_PROPERTY(double MinAngle READ MinAngle WRITE writeMinAngle)
+    Q_PROPERTY(double MaxAngle READ MaxAngle WRITE writeMaxAngle)
     Q_PROPERTY(double Value READ Value WRITE setValue)
-    Q_PROPERTY(QString BackGroundFile READ BackGroundFile WRITE setBackGroundFile)
-    Q_PROPERTY(QString MaskFile READ MaskFile WRITE setMaskFile)
+    Q_PROPERTY(QString BackGroundFile READ BackGroundFile WRITE writeBackGroundFile)
+    Q_PROPERTY(QString MaskFile READ MaskFile WRITE writeMaskFile)
+    Q_PROPERTY(bool Antialiased READ Antialiased WRITE setAntialiased)
 
 public:
     explicit TAnalogMeter(QWidget *AOwner = nullptr);
@@ -40,6 +45,11 @@ public:
     void setPen(const TPen &pen) { FPen.Assign(pen); }
     TBrush *Brush() { return &FBrush; }
     void setBrush(const TBrush &brush) { FBrush.Assign(brush); }
+    // The same as Qt values, for Designer and .ui files.
+    QPen PenValue() const;
+    void setPenValue(const QPen &pen);
+    QBrush BrushValue() const { return FBrush.toQBrush(); }
+    void setBrushValue(const QBrush &brush);
 
     int MaxValue() const { return FMaxValue; }
     void setMaxValue(int value);
@@ -58,18 +68,25 @@ public:
     int NeedleWidth() const { return FNeedleWidth; }
     void setNeedleWidth(int width) { FNeedleWidth = width; }
 
-    // Clamps to the limits, firing OnLimitExceeded after each clamp, then
-    // redraws.
+    // A smooth needle instead of the platform's pixel line; off by default.
+    bool Antialiased() const { return FAntialiased; }
+    void setAntialiased(bool on);
+
+    // Clamps to the limits, firing OnLimitExceeded and limitExceeded() after
+    // each clamp, then redraws; valueChanged() follows when Value changed.
     double Value() const { return FValue; }
     void setValue(double value);
 
-    // Windows bitmaps only. A name of no existing file empties the text and
-    // keeps the picture; a file that is no valid bitmap raises
-    // EInvalidGraphic.
+    // Any picture format Qt reads, with its alpha; a Windows bitmap (a file
+    // starting with "BM") keeps the bitmap rules. A name of no existing file
+    // empties the text and keeps the picture; a file that is no valid
+    // picture raises EInvalidGraphic. The clear calls drop a picture.
     QString BackGroundFile() const { return FBackGroundFile; }
     void setBackGroundFile(const QString &fileName);
+    void ClearBackGround() { ClearPicture(FBackground, FBackGroundFile); }
     QString MaskFile() const { return FMaskFile; }
     void setMaskFile(const QString &fileName);
+    void ClearMask() { ClearPicture(FMask, FMaskFile); }
 
     // Degrees of needle travel per value unit, as UpdateScale last computed.
     double Scale() const { return FScale; }
@@ -86,6 +103,11 @@ public:
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
 
+signals:
+    // Value after an assignment that changed it, rounded to an integer.
+    void valueChanged(int value);
+    void limitExceeded();
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -94,9 +116,25 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // Writes through Qt's property system (Designer, .ui files) cannot carry
+    // an exception through Qt's code: they store the value as the setter does
+    // and log the error instead of raising it.
+    void writePen(const QPen &pen);
+    void writeBrush(const QBrush &brush);
+    void writeMaxValue(int value);
+    void writeMinValue(int value);
+    void writeMinAngle(double angle);
+    void writeMaxAngle(double angle);
+    void writeBackGroundFile(const QString &fileName);
+    void writeMaskFile(const QString &fileName);
+
     void UpdateScale();
     void Redraw();
     void LimitExceeded();
+    // Loads fileName into picture and names it in property, after the
+    // rules of the picture properties.
+    void LoadPicture(const QString &fileName, QImage &picture, QString &property, bool isMask);
+    void ClearPicture(QImage &picture, QString &property);
 
     bool FShowHint = false;
     TPen FPen;
@@ -110,6 +148,7 @@ private:
     double FMaxAngle = 0;
     double FValue = 0;
     double FScale = 0;
+    bool FAntialiased = false;
     QString FBackGroundFile;
     QString FMaskFile;
     QImage FBackground;

@@ -1,10 +1,15 @@
 #include "Test.h"
 
 #include "Convert.h"
+#include "Errors.h"
 #include "Prompts.h"
+#include "RangeInterrupt.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QThread>
@@ -42,6 +47,44 @@ QLabel *label(const QString &caption, QWidget *parent, const char *name, int x, 
 }
 
 double degrees(double radians) { return radians * 180 / std::numbers::pi; }
+
+// Holds back the meter's own redraws while it lives and redraws once when
+// it goes, also when a step failed.
+class TOneRedraw {
+public:
+    explicit TOneRedraw(QWidget *meter) : FMeter(meter) { FMeter->setUpdatesEnabled(false); }
+    ~TOneRedraw()
+    {
+        FMeter->setUpdatesEnabled(true);
+        FMeter->repaint();
+    }
+    TOneRedraw(const TOneRedraw &) = delete;
+    TOneRedraw &operator=(const TOneRedraw &) = delete;
+
+private:
+    QWidget *FMeter;
+};
+
+// An emptied box clears the picture; a name of no existing file stops
+// "Set" with a message instead of silently keeping the old picture.
+void applyPicture(TAnalogMeter *meter, const QString &fileName,
+                  void (TAnalogMeter::*load)(const QString &), void (TAnalogMeter::*clear)())
+{
+    if (fileName.isEmpty())
+        (meter->*clear)();
+    else if (!QFileInfo(fileName).isFile())
+        throw ERuntimeError(QStringLiteral("Picture file \"%1\" does not exist").arg(fileName));
+    else
+        (meter->*load)(fileName);
+}
+
+QString pictureFilter()
+{
+    QStringList patterns;
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    return QStringLiteral("Images|%1|All files|*").arg(patterns.join(QLatin1Char(';')));
+}
 
 } // namespace
 
@@ -124,6 +167,14 @@ void TForm2::CreateControls()
     Button1 = place(new QPushButton(QStringLiteral("Save "), p), "Button1", 337, 160, 70, 25);
     btnQuit = place(new QPushButton(QStringLiteral("Quit"), p), "btnQuit", 419, 160, 70, 25);
 
+    // Beside the form's own controls, in free room of the panel.
+    const QString browse = QStringLiteral("Browse...");
+    btnBrowse1 = place(new QPushButton(browse, p), "btnBrowse1", 179, 33, 70, 25);
+    btnBrowse2 = place(new QPushButton(browse, p), "btnBrowse2", 411, 33, 70, 25);
+    btnCopyCode =
+        place(new QPushButton(QStringLiteral("Copy as code"), p), "btnCopyCode", 144, 121, 89, 25);
+    btnDelete = place(new QPushButton(QStringLiteral("Delete"), p), "btnDelete", 408, 121, 81, 25);
+
     for (TShape *swatch : {shTransColor, shNeedleColor}) {
         swatch->Brush()->setColor(clRed);
         swatch->OnContextPopup = [this](QObject *sender, QPoint at, bool &handled) {
@@ -137,12 +188,18 @@ void TForm2::CreateControls()
     connect(btnLoad, &QPushButton::clicked, this, &TForm2::btnLoadClick);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(btnQuit, &QPushButton::clicked, this, &TForm2::btnQuitClick);
+    connect(btnBrowse1, &QPushButton::clicked, this, [this] { btnBrowseClick(Edit1); });
+    connect(btnBrowse2, &QPushButton::clicked, this, [this] { btnBrowseClick(Edit2); });
+    connect(btnCopyCode, &QPushButton::clicked, this, &TForm2::btnCopyCodeClick);
+    connect(btnDelete, &QPushButton::clicked, this, &TForm2::btnDeleteClick);
 }
 
 void TForm2::SetTabOrder()
 {
     const QWidget *order[] = {Edit1, Edit2,  Edit4,  Edit5,    Edit6,   Edit8,   Edit10,  Edit7,  Edit9,
-                              Edit11, Edit3, btnSet, btnRange, Button2, Button1, btnQuit, btnLoad};
+                              Edit11, Edit3, btnSet, btnRange, Button2, Button1, btnQuit, btnLoad,
+                              // the additions after the form's own order
+                              btnBrowse1, btnBrowse2, btnCopyCode, btnDelete};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(const_cast<QWidget *>(order[i - 1]), const_cast<QWidget *>(order[i]));
 }
@@ -166,9 +223,12 @@ void TForm2::FormCreate()
 
 void TForm2::btnSetClick()
 {
-    // Step by step: a failing conversion stops here with the earlier steps applied.
-    AnalogMeter1->setBackGroundFile(Edit1->text());
-    AnalogMeter1->setMaskFile(Edit2->text());
+    // Step by step: a failing conversion stops here with the earlier steps
+    // applied. The meter shows them all, the pivot too, in one redraw.
+    const TOneRedraw redraw(AnalogMeter1);
+    applyPicture(AnalogMeter1, Edit1->text(), &TAnalogMeter::setBackGroundFile,
+                 &TAnalogMeter::ClearBackGround);
+    applyPicture(AnalogMeter1, Edit2->text(), &TAnalogMeter::setMaskFile, &TAnalogMeter::ClearMask);
     AnalogMeter1->setNeedleColor(shNeedleColor->Brush()->Color());
     AnalogMeter1->setNeedleLength(StrToInt(Edit4->text()));
     AnalogMeter1->setNeedleWidth(StrToInt(Edit5->text()));
@@ -182,13 +242,51 @@ void TForm2::btnSetClick()
 
 void TForm2::btnRangeClick()
 {
-    // Each assignment paints at once; no other input is taken until the end.
+    // Each assignment paints at once; no other input is taken until the end,
+    // but Escape or closing the window stops the sweep where it is.
+    TRangeInterrupt interrupt(this);
     const qint64 first = AnalogMeter1->MinValue();
     const qint64 last = AnalogMeter1->MaxValue();
-    for (qint64 value = first; value <= last; ++value) {
+    for (qint64 value = first; value <= last && !interrupt.StopRequested(); ++value) {
         AnalogMeter1->setValue(double(value));
         QThread::msleep(1);
     }
+}
+
+void TForm2::btnBrowseClick(QLineEdit *box)
+{
+    TFileDialogOptions options;
+    options.filter = pictureFilter();
+    options.fileName = box->text();
+    QString fileName;
+    if (prompts().openFileName(options, fileName))
+        box->setText(fileName);
+}
+
+QString TForm2::AbsolutePictureName(const QString &fileName)
+{
+    return fileName.isEmpty() ? fileName : QFileInfo(fileName).absoluteFilePath();
+}
+
+TMeterSetup TForm2::BoxValues() const
+{
+    TMeterSetup setup;
+    setup.BackGroundFile = AbsolutePictureName(Edit1->text());
+    setup.MaskFile = AbsolutePictureName(Edit2->text());
+    setup.NeedleColor = shNeedleColor->Brush()->Color();
+    setup.NeedleLength = StrToInt(Edit4->text());
+    setup.NeedleWidth = StrToInt(Edit5->text());
+    setup.MaxValue = StrToInt(Edit6->text());
+    setup.MaxAngle = StrToFloat(Edit7->text());
+    setup.MinValue = StrToInt(Edit8->text());
+    setup.MinAngle = StrToFloat(Edit9->text());
+    setup.Origo = QPoint(StrToInt(Edit10->text()), StrToInt(Edit11->text()));
+    return setup;
+}
+
+void TForm2::btnCopyCodeClick()
+{
+    QGuiApplication::clipboard()->setText(meterSetupCode(BoxValues()));
 }
 
 void TForm2::Button2Click() { AnalogMeter1->setValue(StrToFloat(Edit3->text())); }

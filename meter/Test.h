@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnalogMeter.h"
+#include "CodeExport.h"
 #include "Shape.h"
 #include "TColor.h"
 
@@ -30,6 +31,9 @@ public:
         *Edit11;
     TShape *shTransColor, *shNeedleColor;
     QPushButton *btnSet, *btnRange, *Button2, *btnLoad, *Button1, *btnQuit;
+    // Beside the specified controls: file choice for the two picture boxes,
+    // preset removal and the boxes as C++ code.
+    QPushButton *btnBrowse1, *btnBrowse2, *btnDelete, *btnCopyCode;
 
     void FormCreate();
     void btnSetClick();
@@ -39,9 +43,14 @@ public:
     void Label1Click();
     void shNeedleColorContextPopup(QObject *Sender, QPoint MousePos, bool &Handled);
     void AnalogMeter1MouseMove(QObject *Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    // Fills box with a picture file chosen in a file dialog.
+    void btnBrowseClick(QLineEdit *box);
+    // The boxes as C++ that sets a meter to them, onto the clipboard.
+    void btnCopyCodeClick();
     // Presets (TestPresets.cpp).
     void Button1Click();
     void btnLoadClick();
+    void btnDeleteClick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -50,6 +59,10 @@ protected:
 private:
     void CreateControls();
     void SetTabOrder();
+    // The boxes converted as "Set" converts them, picture names absolute.
+    TMeterSetup BoxValues() const;
+    // Relative to the current folder; empty stays empty.
+    static QString AbsolutePictureName(const QString &fileName);
 
     // The shared colour dialog opens with the colour last chosen in it.
     TColor FColorDialogColor = clBlack;

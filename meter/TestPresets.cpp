@@ -10,16 +10,50 @@
 
 namespace {
 
-// The name is only a key name below this key, whatever it holds.
+const QString presetsKey = QStringLiteral("\\SOFTWARE\\Halvik\\Temp\\Analogmeters");
+
 QString presetKey(const QString &name)
 {
-    return QStringLiteral("\\SOFTWARE\\Halvik\\Temp\\Analogmeters\\") + name;
+    return presetsKey + QLatin1Char('\\') + name;
 }
+
+// One key below the presets key: an empty name or one with a backslash
+// would name the presets key itself or a key further down.
+bool isPresetName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('\\'));
+}
+
+const QString nameCaption = QStringLiteral("Name");
+const QString namePrompt = QStringLiteral("Give name of the meter.");
 
 bool askPresetName(QString &name)
 {
-    return prompts().inputQuery(QStringLiteral("Name"), QStringLiteral("Give name of the meter."),
-                                name);
+    return prompts().inputQuery(nameCaption, namePrompt, name);
+}
+
+// The same question with the stored names to pick from.
+bool askStoredPresetName(QString &name)
+{
+    TRegistry registry(KEY_READ);
+    registry.SetRootKey(HKEY_LOCAL_MACHINE);
+    QStringList names;
+    if (registry.OpenKey(presetsKey, false))
+        names = registry.GetKeyNames();
+    names.sort(Qt::CaseInsensitive);
+    return prompts().itemQuery(nameCaption, namePrompt, names, name);
+}
+
+bool confirmed(const QString &question)
+{
+    return prompts().messageBox(question, applicationTitle(), TMsgDlgType::mtConfirmation,
+                                mbYes | mbNo) == mrYes;
+}
+
+void showNoSuchMeter()
+{
+    prompts().messageBox(QStringLiteral("No such meter!"), applicationTitle(),
+                         TMsgDlgType::mtCustom, mbOK);
 }
 
 } // namespace
@@ -29,14 +63,23 @@ void TForm2::Button1Click()
     QString name;
     if (!askPresetName(name))
         return;
+    if (!isPresetName(name)) {
+        prompts().messageBox(QStringLiteral("A meter name must not be empty or hold a backslash."),
+                             applicationTitle(), TMsgDlgType::mtError, mbOK);
+        return;
+    }
     TRegistry registry(KEY_READ | KEY_WRITE);
     registry.SetRootKey(HKEY_LOCAL_MACHINE);
+    if (registry.KeyExists(presetKey(name)) &&
+        !confirmed(QStringLiteral("Overwrite meter %1?").arg(name)))
+        return;
     // Not checked: when the key cannot be opened the first write fails.
     registry.OpenKey(presetKey(name), true);
     // Each box is converted as its value is written, so a bad one stops the
     // save there.
-    registry.WriteString(QStringLiteral("Background"), Edit1->text());
-    registry.WriteString(QStringLiteral("Mask"), Edit2->text());
+    // Absolute, so that the preset draws the same pictures from any folder.
+    registry.WriteString(QStringLiteral("Background"), AbsolutePictureName(Edit1->text()));
+    registry.WriteString(QStringLiteral("Mask"), AbsolutePictureName(Edit2->text()));
     registry.WriteInteger(QStringLiteral("NeedleLength"), StrToInt(Edit4->text()));
     registry.WriteInteger(QStringLiteral("NeedleWidth"), StrToInt(Edit5->text()));
     registry.WriteInteger(QStringLiteral("NeedleColor"), int(shNeedleColor->Brush()->Color()));
@@ -53,13 +96,12 @@ void TForm2::Button1Click()
 void TForm2::btnLoadClick()
 {
     QString name;
-    if (!askPresetName(name))
+    if (!askStoredPresetName(name))
         return;
     TRegistry registry(KEY_READ | KEY_WRITE);
     registry.SetRootKey(HKEY_LOCAL_MACHINE);
     if (!registry.KeyExists(presetKey(name))) {
-        prompts().messageBox(QStringLiteral("No such meter!"), applicationTitle(),
-                             TMsgDlgType::mtCustom, mbOK);
+        showNoSuchMeter();
         return;
     }
     registry.OpenKey(presetKey(name), false);
@@ -84,4 +126,21 @@ void TForm2::btnLoadClick()
         shTransColor->Brush()->setColor(clPurple);
     }
     registry.CloseKey();
+}
+
+void TForm2::btnDeleteClick()
+{
+    QString name;
+    if (!askStoredPresetName(name))
+        return;
+    TRegistry registry(KEY_READ | KEY_WRITE);
+    registry.SetRootKey(HKEY_LOCAL_MACHINE);
+    if (!isPresetName(name) || !registry.KeyExists(presetKey(name))) {
+        showNoSuchMeter();
+        return;
+    }
+    if (!confirmed(QStringLiteral("Delete meter %1?").arg(name)))
+        return;
+    if (!registry.DeleteKey(presetKey(name)))
+        throw ERegistryException(QStringLiteral("Failed to delete meter %1").arg(name));
 }

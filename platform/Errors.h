@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <stdexcept>
 
 // Run-time errors that no command catches; the application's error handler
@@ -50,3 +51,15 @@ class EInvalidGraphic : public ERuntimeError {
 public:
     using ERuntimeError::ERuntimeError;
 };
+
+// Runs call and logs a run-time error instead of raising it. For property
+// writes through Qt's meta-object system (Designer, .ui files), which cannot
+// carry an exception through Qt's code.
+template <typename Call> void logRuntimeErrors(const char *context, Call call)
+{
+    try {
+        call();
+    } catch (const ERuntimeError &e) {
+        qWarning("%s: %s", context, qUtf8Printable(e.message()));
+    }
+}

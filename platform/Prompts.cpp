@@ -95,6 +95,21 @@ bool TQtPrompts::inputQuery(const QString &caption, const QString &prompt, QStri
     return ok;
 }
 
+bool TQtPrompts::itemQuery(const QString &caption, const QString &prompt, const QStringList &items,
+                           QString &value)
+{
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(true);
+    dialog.setTextValue(value);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    value = dialog.textValue();
+    return true;
+}
+
 bool TQtPrompts::openFileName(const TFileDialogOptions &options, QString &fileName)
 {
     const QString chosen =

@@ -3,6 +3,7 @@
 #include "TColor.h"
 
 #include <QString>
+#include <QStringList>
 
 // Icons of a message box.
 enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
@@ -39,6 +40,9 @@ public:
                                     TMsgDlgButtons buttons) = 0;
     // False when the user cancels; value holds the preset and receives the answer.
     virtual bool inputQuery(const QString &caption, const QString &prompt, QString &value) = 0;
+    // The same with items to pick from in an editable list; typing works too.
+    virtual bool itemQuery(const QString &caption, const QString &prompt, const QStringList &items,
+                           QString &value) = 0;
     // False when the user cancels; fileName receives the chosen path.
     virtual bool openFileName(const TFileDialogOptions &options, QString &fileName) = 0;
     virtual bool saveFileName(const TFileDialogOptions &options, QString &fileName) = 0;
@@ -52,6 +56,8 @@ public:
     TModalResult messageBox(const QString &text, const QString &caption, TMsgDlgType type,
                             TMsgDlgButtons buttons) override;
     bool inputQuery(const QString &caption, const QString &prompt, QString &value) override;
+    bool itemQuery(const QString &caption, const QString &prompt, const QStringList &items,
+                   QString &value) override;
     bool openFileName(const TFileDialogOptions &options, QString &fileName) override;
     bool saveFileName(const TFileDialogOptions &options, QString &fileName) override;
     bool chooseColor(TColor &color) override;

@@ -138,6 +138,38 @@ bool TRegistry::KeyExists(const QString &Key)
     }
 }
 
+bool TRegistry::DeleteKey(const QString &Key)
+{
+    const QStringList names = d->resolve(Key);
+    if (RegistryStore::rootName(d->root).isEmpty() || !isValidKeyPath(names))
+        return false;
+    bool removed = false;
+    try {
+        RegistryStore::update(d->root,
+                              [&](RegistryHive &hive) { removed = hive.removeKey(names); });
+    } catch (const ERegistryException &e) {
+        logStoreError(e);
+        return false;
+    }
+    return removed;
+}
+
+QStringList TRegistry::GetKeyNames()
+{
+    QStringList names;
+    if (!d->open)
+        return names;
+    try {
+        const RegistryHive hive = RegistryStore::load(d->root);
+        if (const RegistryKey *key = hive.findKey(d->key))
+            for (const RegistryKey &subkey : key->subkeys())
+                names << subkey.name();
+    } catch (const ERegistryException &e) {
+        logStoreError(e);
+    }
+    return names;
+}
+
 void TRegistry::CloseKey()
 {
     d->open = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
@@ -42,6 +43,11 @@ public:
     // be read or written.
     bool OpenKey(const QString &Key, bool CanCreate);
     bool KeyExists(const QString &Key);
+    // Removes Key with everything below it; false when it does not exist or
+    // the hive cannot be written.
+    bool DeleteKey(const QString &Key);
+    // The names of the open key's subkeys; empty when no key is open.
+    QStringList GetKeyNames();
     void CloseKey();
 
     bool ValueExists(const QString &Name);

@@ -46,6 +46,19 @@ RegistryKey &RegistryKey::subkey(const QString &subkeyName)
     return FSubkeys.emplace_back(subkeyName);
 }
 
+bool RegistryKey::removeSubkey(const QString &subkeyName)
+{
+    const auto it = FSubkeyIndex.constFind(subkeyName.toCaseFolded());
+    if (it == FSubkeyIndex.cend())
+        return false;
+    FSubkeys.erase(FSubkeys.begin() + std::ptrdiff_t(*it));
+    // The keys after it moved up by one.
+    FSubkeyIndex.clear();
+    for (std::size_t i = 0; i < FSubkeys.size(); ++i)
+        FSubkeyIndex.insert(FSubkeys[i].name().toCaseFolded(), i);
+    return true;
+}
+
 QStringList splitKeyPath(const QString &path)
 {
     return path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
@@ -108,4 +121,11 @@ RegistryKey &RegistryHive::createKey(const QStringList &names)
     for (const QString &name : names)
         key = &key->subkey(name);
     return *key;
+}
+
+bool RegistryHive::removeKey(const QStringList &names)
+{
+    if (names.isEmpty() || !findKey(names))
+        return false;
+    return createKey(names.mid(0, names.size() - 1)).removeSubkey(names.last());
 }

@@ -42,6 +42,8 @@ public:
     void setValue(RegistryValue value);
     // The subkey of that name, added when missing.
     RegistryKey &subkey(const QString &subkeyName);
+    // Removes the subkey with everything below it; false when there is none.
+    bool removeSubkey(const QString &subkeyName);
 
 private:
     QString FName;
@@ -80,6 +82,9 @@ public:
     const RegistryKey *findKey(const QStringList &names) const;
     // Finds the key, creating it and every key above it when missing.
     RegistryKey &createKey(const QStringList &names);
+    // Removes the key with everything below it; false when it does not
+    // exist. The root itself is never removed.
+    bool removeKey(const QStringList &names);
 
 private:
     RegistryKey FRoot;

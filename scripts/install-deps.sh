@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-tools-dev libgl-dev
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick
     fp-compiler

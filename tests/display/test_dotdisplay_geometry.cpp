@@ -246,6 +246,13 @@ TEST_F(ShownDisplay, EqualWritesScheduleNoPaintAndOtherWritesOne)
 
 TEST_F(ShownDisplay, CaptionPaintsAtOnceAndOnlyWhenItChanges)
 {
+    // The signal follows the paint, so a receiver sees the new text drawn.
+    QStringList signalled;
+    QList<int> paintsAtSignal;
+    QObject::connect(&display, &TDotDisplay::captionChanged, [&](const QString &caption) {
+        signalled << caption;
+        paintsAtSignal << counter.paints;
+    });
     display.setCaption(QStringLiteral("Hello"));
     EXPECT_EQ(counter.paints, 1);
     display.setCaption(QStringLiteral("Hello"));
@@ -253,6 +260,8 @@ TEST_F(ShownDisplay, CaptionPaintsAtOnceAndOnlyWhenItChanges)
     display.setCaption(QStringLiteral("hello"));
     EXPECT_EQ(counter.paints, 2);
     EXPECT_EQ(display.Caption(), QStringLiteral("hello"));
+    EXPECT_EQ(signalled, QStringList({"Hello", "hello"}));
+    EXPECT_EQ(paintsAtSignal, QList<int>({1, 2}));
 }
 
 TEST_F(ShownDisplay, PropertyWriteChangesSizeAndPictureTogetherAtThePaint)

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTest>
 #include <QWidget>
 #include <cmath>
@@ -286,20 +287,144 @@ protected:
 TEST_F(MaskTest, BottomLeftColourOfTheMaskIsTransparent)
 {
     // Magenta everywhere but a black band over the top; the bottom-left
-    // pixel is magenta.
+    // pixel is magenta. A picture without alpha in another format keeps
+    // the bitmap's rule.
     QImage mask = filledPicture(40, 40, clFuchsia);
     for (int y = 0; y < 15; ++y)
         for (int x = 0; x < 40; ++x)
             mask.setPixel(x, y, qRgb(0, 0, 0));
     mask.setPixel(35, 30, qRgb(0, 255, 0));
-    meter->setMaskFile(writeBitmap(path("mask.bmp"), mask));
+    for (const char *format : {"BMP", "PNG"}) {
+        SCOPED_TRACE(format);
+        const QString name = path(QStringLiteral("mask.") + format);
+        ASSERT_TRUE(mask.save(name, format));
+        meter->setMaskFile(name);
+
+        const QImage picture = meter->Picture();
+        EXPECT_EQ(colorAt(picture, 20, 10), clBlack) << "the band covers the needle";
+        EXPECT_EQ(colorAt(picture, 5, 10), clBlack);
+        EXPECT_EQ(colorAt(picture, 20, 25), clRed) << "the needle shows through";
+        EXPECT_EQ(colorAt(picture, 5, 25), clBlue) << "the background shows through";
+        EXPECT_EQ(colorAt(picture, 35, 30), clLime) << "other colours cover";
+    }
+}
+
+TEST_F(MaskTest, MaskWithAlphaCoversByItsAlphaNotByAKeyColour)
+{
+    // See-through but for an opaque black band over the top, an opaque
+    // magenta bottom-left pixel and a half-transparent white square.
+    QImage mask(40, 40, QImage::Format_ARGB32);
+    mask.fill(Qt::transparent);
+    for (int x = 0; x < 40; ++x)
+        for (int y = 0; y < 15; ++y)
+            mask.setPixel(x, y, qRgba(0, 0, 0, 255));
+    for (int x = 30; x < 40; ++x)
+        for (int y = 20; y < 30; ++y)
+            mask.setPixel(x, y, qRgba(255, 255, 255, 128));
+    mask.setPixel(0, 39, qRgba(255, 0, 255, 255));
+    ASSERT_TRUE(mask.save(path("mask.png"), "PNG"));
+    meter->setMaskFile(path("mask.png"));
+    EXPECT_EQ(meter->MaskFile(), path("mask.png"));
 
     const QImage picture = meter->Picture();
     EXPECT_EQ(colorAt(picture, 20, 10), clBlack) << "the band covers the needle";
-    EXPECT_EQ(colorAt(picture, 5, 10), clBlack);
     EXPECT_EQ(colorAt(picture, 20, 25), clRed) << "the needle shows through";
     EXPECT_EQ(colorAt(picture, 5, 25), clBlue) << "the background shows through";
-    EXPECT_EQ(colorAt(picture, 35, 30), clLime) << "other colours cover";
+    EXPECT_EQ(colorAt(picture, 0, 39), clFuchsia) << "no key colour";
+    const QColor blend = picture.pixelColor(35, 25);
+    EXPECT_NEAR(blend.red(), 128, 2) << "half white over blue";
+    EXPECT_NEAR(blend.blue(), 255, 2);
+}
+
+TEST_F(AnalogMeterTest, BackgroundWithAlphaIsDrawnOverWhite)
+{
+    // Opaque green on the left, see-through on the right, half-transparent
+    // black at the bottom.
+    QImage background(20, 20, QImage::Format_ARGB32);
+    background.fill(Qt::transparent);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 10; ++x)
+            background.setPixel(x, y, y < 15 ? qRgba(0, 128, 0, 255) : qRgba(0, 0, 0, 128));
+    ASSERT_TRUE(background.save(path("back.png"), "PNG"));
+    meter->setBackGroundFile(path("back.png"));
+    EXPECT_EQ(meter->BackGroundFile(), path("back.png"));
+
+    const QImage picture = meter->Picture();
+    EXPECT_EQ(colorAt(picture, 5, 5), clGreen);
+    EXPECT_EQ(colorAt(picture, 15, 5), clWhite);
+    EXPECT_NEAR(picture.pixelColor(5, 17).red(), 127, 2) << "half black over white";
+}
+
+TEST_F(AnalogMeterTest, AntialiasedNeedleIsSmoothOnlyWhenAsked)
+{
+    // A slanting needle over white: two colours unless smoothed.
+    useExampleNeedle();
+    meter->setMinAngle(60);
+    meter->setNeedleWidth(3);
+    const auto colourCount = [this] {
+        const QImage picture = meter->Picture();
+        QSet<QRgb> colours;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                colours.insert(picture.pixel(x, y));
+        return colours.size();
+    };
+    EXPECT_FALSE(meter->Antialiased());
+    EXPECT_EQ(colourCount(), 2);
+    meter->setAntialiased(true);
+    EXPECT_GT(colourCount(), 2);
+}
+
+TEST_F(AnalogMeterTest, WritesThroughQtPropertiesLogErrorsInsteadOfRaising)
+{
+    // As a .ui file sets limits -200..0 on a new meter: MaxValue first.
+    meter->setMinAngle(225);
+    meter->setMaxAngle(-45);
+    EXPECT_NO_THROW(meter->setProperty("MaxValue", 0));
+    EXPECT_EQ(meter->MaxValue(), 0) << "stored as by the setter";
+    EXPECT_DOUBLE_EQ(meter->Scale(), 2.7) << "kept, as by the setter";
+    EXPECT_NO_THROW(meter->setProperty("MinValue", -200));
+    EXPECT_DOUBLE_EQ(meter->Scale(), 1.35);
+
+    QFile garbage(path("garbage.png"));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write("not a picture");
+    garbage.close();
+    EXPECT_NO_THROW(meter->setProperty("BackGroundFile", path("garbage.png")));
+    EXPECT_TRUE(meter->BackGroundFile().isEmpty());
+    EXPECT_THROW(meter->setMaxValue(-200), EZeroDivide) << "the setter itself still raises";
+}
+
+TEST_F(AnalogMeterTest, SignalsFollowTheValueAfterItsClamps)
+{
+    // start is assigned under the limits 0..100, then the limits change.
+    const struct {
+        int min, max;
+        double start, value;
+        QList<int> changes;
+        int limitSignals;
+    } cases[] = {
+        {0, 100, 0, 50, {50}, 0},   {0, 100, 50, 50, {}, 0},     {0, 100, 0, 33.6, {34}, 0},
+        {0, 100, 0, 150, {100}, 1}, {0, 100, 100, 150, {}, 1},   {0, 100, 0, -5, {}, 1},
+        {0, 100, 10, -5, {0}, 1},   {100, 0, 0, 50, {100}, 2},   {100, 0, 0, -5, {100}, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " from " << c.start
+                                        << " to " << c.value);
+        TAnalogMeter fresh(&window);
+        fresh.setValue(c.start);
+        setLimits(fresh, c.min, c.max);
+        QList<int> changes;
+        int limitSignals = 0;
+        QObject::connect(&fresh, &TAnalogMeter::valueChanged, [&](int v) { changes << v; });
+        QObject::connect(&fresh, &TAnalogMeter::limitExceeded, [&] { ++limitSignals; });
+        int events = 0;
+        fresh.OnLimitExceeded = [&](QObject *) { ++events; };
+        fresh.setValue(c.value);
+        EXPECT_EQ(changes, c.changes);
+        EXPECT_EQ(limitSignals, c.limitSignals);
+        EXPECT_EQ(events, c.limitSignals) << "the signal goes with the event";
+    }
 }
 
 TEST_F(MaskTest, WhiteIsTransparentInAOneBitMask)
@@ -352,7 +477,7 @@ TEST_F(AnalogMeterTest, NameOfNoFileEmptiesThePropertyAndKeepsThePicture)
     }
 }
 
-TEST_F(AnalogMeterTest, FileThatIsNoBitmapRaisesAndKeepsThePicture)
+TEST_F(AnalogMeterTest, FileThatIsNoPictureRaisesAndKeepsThePicture)
 {
     const QString green = writeBitmap(path("green.bmp"), filledPicture(10, 10, clGreen));
     QFile garbage(path("garbage.bmp"));
@@ -360,13 +485,11 @@ TEST_F(AnalogMeterTest, FileThatIsNoBitmapRaisesAndKeepsThePicture)
     garbage.write("BM this is not a bitmap at all");
     garbage.close();
     QFile(path("empty.bmp")).open(QIODevice::WriteOnly);
-    ASSERT_TRUE(filledPicture(10, 10, clBlue).save(path("picture.bmp.png"), "PNG"));
     // A bitmap cut short after its headers.
     QFile::copy(green, path("short.bmp"));
     QFile(path("short.bmp")).resize(60);
 
-    for (const QString &name : {path("garbage.bmp"), path("empty.bmp"), path("picture.bmp.png"),
-                                path("short.bmp")}) {
+    for (const QString &name : {path("garbage.bmp"), path("empty.bmp"), path("short.bmp")}) {
         SCOPED_TRACE(name.toStdString());
         meter->setBackGroundFile(green);
         EXPECT_THROW(meter->setBackGroundFile(name), EInvalidGraphic);

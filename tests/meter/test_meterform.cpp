@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <array>
 #include <functional>
 
@@ -229,6 +230,77 @@ TEST_F(SetTest, StopsAtTheFirstTextThatIsNoNumberWithTheEarlierStepsApplied)
     }
 }
 
+// Records where the meter's pivot was at each paint.
+class PaintedPivots : public QObject {
+public:
+    explicit PaintedPivots(TAnalogMeter *meter) : FMeter(meter) { meter->installEventFilter(this); }
+    std::vector<QPoint> pivots;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            pivots.push_back(FMeter->Origo);
+        return false;
+    }
+
+private:
+    TAnalogMeter *FMeter;
+};
+
+TEST_F(SetTest, RedrawsOnceAtItsEndSoTheNewPivotShows)
+{
+    form.Edit10->setText("100");
+    form.Edit11->setText("50");
+    PaintedPivots painted(form.AnalogMeter1);
+    click(form.btnSet);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(painted.pivots, std::vector<QPoint>{QPoint(100, 50)});
+
+    // A failing step ends Set with the same one redraw.
+    painted.pivots.clear();
+    form.Edit4->setText("x");
+    click(form.btnSet);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(painted.pivots.size(), 1u);
+}
+
+TEST_F(SetTest, PictureBoxNamingNoFileStopsSetWithTheName)
+{
+    const struct {
+        QLineEdit *TForm2::*box;
+        int stepsDone;
+    } cases[] = {{&TForm2::Edit1, 0}, {&TForm2::Edit2, 1}};
+    for (const auto &c : cases) {
+        TForm2 fresh;
+        fresh.show();
+        typeNewValues(fresh);
+        (fresh.*c.box)->setText(path("missing.bmp"));
+        scripted.clear();
+        click(fresh.btnSet);
+        EXPECT_EQ(scripted.messageTexts(),
+                  QStringList{"Picture file \"" + path("missing.bmp") + "\" does not exist"});
+        EXPECT_EQ(appliedSteps(fresh), firstSteps(c.stepsDone));
+        EXPECT_EQ((fresh.*c.box)->text(), path("missing.bmp")) << "the box keeps the name";
+    }
+}
+
+TEST_F(SetTest, EmptiedPictureBoxClearsThePicture)
+{
+    typeNewValues(form);
+    form.Edit4->setText("0");
+    click(form.btnSet);
+    EXPECT_EQ(colorAt(form.AnalogMeter1->Picture(), 5, 5), clGreen);
+    form.Edit1->clear();
+    click(form.btnSet);
+    EXPECT_TRUE(scripted.messages.empty());
+    EXPECT_EQ(colorAt(form.AnalogMeter1->Picture(), 5, 5), clWhite);
+    EXPECT_TRUE(form.AnalogMeter1->BackGroundFile().isEmpty());
+    form.Edit2->clear();
+    click(form.btnSet);
+    EXPECT_TRUE(form.AnalogMeter1->MaskFile().isEmpty());
+}
+
 TEST_F(SetTest, LimitsEqualOnTheWayStopAtTheDivisionError)
 {
     // 0..100 to -100..0: MaxValue 0 meets the old MinValue 0.
@@ -274,7 +346,42 @@ TEST_F(MeterFormTest, RangeRedrawsOncePerValueAndTakesNoOtherInput)
         EXPECT_EQ(fresh.AnalogMeter1->Value(), c.lastValue);
         EXPECT_EQ(fresh.Edit3->text(), "0") << "typing waits for the sweep to end";
         QCoreApplication::processEvents();
+        EXPECT_EQ(fresh.Edit3->text(), "07") << "and arrives after it";
         fresh.AnalogMeter1->removeEventFilter(&counter);
+    }
+}
+
+TEST_F(MeterFormTest, EscapeOrClosingTheWindowStopsALongRangeWhereItIs)
+{
+    const struct {
+        const char *name;
+        std::function<void(TForm2 &)> stop;
+    } stoppers[] = {
+        {"Escape",
+         [](TForm2 &f) {
+             QCoreApplication::postEvent(f.Edit3, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape,
+                                                                Qt::NoModifier));
+         }},
+        {"close", [](TForm2 &f) { f.close(); }},
+    };
+    for (const auto &stopper : stoppers) {
+        SCOPED_TRACE(stopper.name);
+        TForm2 fresh;
+        fresh.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+        fresh.Edit6->setText("2000000000");
+        click(fresh.btnSet);
+        QCoreApplication::postEvent(fresh.Edit3, new QKeyEvent(QEvent::KeyPress, Qt::Key_7,
+                                                               Qt::NoModifier, "7"));
+        QTimer::singleShot(100, &fresh, [&] { stopper.stop(fresh); });
+        click(fresh.btnRange);
+        const double stoppedAt = fresh.AnalogMeter1->Value();
+        EXPECT_GT(stoppedAt, 0) << "stopped during the sweep, not before it";
+        EXPECT_LT(stoppedAt, 100000);
+        EXPECT_EQ(fresh.Edit3->text(), "0") << "typing still waits for the sweep to end";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(fresh.Edit3->text(), "07");
+        EXPECT_EQ(fresh.AnalogMeter1->Value(), stoppedAt);
     }
 }
 
@@ -343,6 +450,43 @@ TEST(PointAngle, GivesTheDirectionInEveryQuadrant)
     };
     for (const auto &c : cases)
         EXPECT_NEAR(TForm2::PointAngle(c.dx, c.dy), c.angle, 1e-9) << c.dx << "," << c.dy;
+}
+
+TEST_F(MeterFormTest, AddedButtonsCoverNoOtherControl)
+{
+    const QPushButton *added[] = {form.btnBrowse1, form.btnBrowse2, form.btnCopyCode,
+                                  form.btnDelete};
+    for (const QPushButton *button : added) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_TRUE(form.Panel1->rect().contains(button->geometry()));
+        for (const QWidget *other : form.Panel1->findChildren<QWidget *>()) {
+            if (other != button) {
+                EXPECT_FALSE(other->geometry().intersects(button->geometry()))
+                    << other->objectName().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(MeterFormTest, BrowseFillsItsPictureBoxFromAFileDialogOfImageFormats)
+{
+    const struct {
+        QPushButton *TForm2::*button;
+        QLineEdit *TForm2::*box;
+    } pairs[] = {{&TForm2::btnBrowse1, &TForm2::Edit1}, {&TForm2::btnBrowse2, &TForm2::Edit2}};
+    for (const auto &pair : pairs) {
+        (form.*pair.box)->setText("old.bmp");
+        scripted.cancelFile();
+        click(form.*pair.button);
+        EXPECT_EQ((form.*pair.box)->text(), "old.bmp");
+        scripted.answerFile(path("dial.png"));
+        click(form.*pair.button);
+        EXPECT_EQ((form.*pair.box)->text(), path("dial.png"));
+        ASSERT_FALSE(scripted.fileDialogs.empty());
+        EXPECT_EQ(scripted.fileDialogs.back().fileName, "old.bmp");
+        const QString filter = scripted.fileDialogs.back().filter;
+        EXPECT_TRUE(filter.contains("*.png") && filter.contains("*.bmp")) << filter.toStdString();
+    }
 }
 
 TEST_F(MeterFormTest, LabelClickChangesItsCaption)

@@ -91,6 +91,12 @@ protected:
 
 TEST_F(PresetTest, SavedPresetLoadsBackIntoTheBoxesAndSetShowsTheSameMeter)
 {
+    // The pictures are named relative to the current folder and stored
+    // absolute.
+    writeBitmap(path("back.bmp"), filledPicture(30, 30, clGreen));
+    writeBitmap(path("mask.bmp"), filledPicture(30, 30, clWhite));
+    const QString startFolder = QDir::currentPath();
+    QDir::setCurrent(dir());
     for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
         SCOPED_TRACE(locale.name().toStdString());
         QLocale::setDefault(locale);
@@ -98,17 +104,17 @@ TEST_F(PresetTest, SavedPresetLoadsBackIntoTheBoxesAndSetShowsTheSameMeter)
         scripted.clear();
         typeWorkingState();
         form.Edit7->setText("-45" + point + "125");
-        save("Gauge");
+        save(locale.name());
         QTest::mouseClick(form.btnSet, Qt::LeftButton);
         const QImage shownBeforeSave = form.AnalogMeter1->Picture();
 
         clearWorkingState();
-        load("Gauge");
+        load(locale.name());
         EXPECT_EQ(scripted.inputQueries,
                   QStringList({"Name|Give name of the meter.", "Name|Give name of the meter."}));
         EXPECT_TRUE(scripted.messages.empty()) << scripted.messageTexts().join(", ").toStdString();
-        EXPECT_EQ(form.Edit1->text(), "back.bmp");
-        EXPECT_EQ(form.Edit2->text(), "mask.bmp");
+        EXPECT_EQ(form.Edit1->text(), path("back.bmp"));
+        EXPECT_EQ(form.Edit2->text(), path("mask.bmp"));
         EXPECT_EQ(form.Edit4->text(), "7");
         EXPECT_EQ(form.Edit5->text(), "2");
         EXPECT_EQ(form.shNeedleColor->Brush()->Color(), clBlue);
@@ -123,6 +129,23 @@ TEST_F(PresetTest, SavedPresetLoadsBackIntoTheBoxesAndSetShowsTheSameMeter)
         QTest::mouseClick(form.btnSet, Qt::LeftButton);
         EXPECT_EQ(form.AnalogMeter1->Picture(), shownBeforeSave);
     }
+    QDir::setCurrent(startFolder);
+}
+
+TEST_F(PresetTest, PresetsSavedWithRelativePictureNamesLoadThemAsStored)
+{
+    const auto registry = openPreset("Older", true);
+    registry->WriteString("Background", "back.bmp");
+    registry->WriteString("Mask", "pictures/mask.bmp");
+    for (const char *value : {"NeedleLength", "NeedleWidth", "NeedleColor", "MaxValue", "MinValue",
+                              "OrigoX", "OrigoY", "TransparentColor"})
+        registry->WriteInteger(value, 1);
+    registry->WriteFloat("MaxAngle", 0);
+    registry->WriteFloat("MinAngle", 180);
+    load("Older");
+    EXPECT_TRUE(scripted.messages.empty());
+    EXPECT_EQ(form.Edit1->text(), "back.bmp");
+    EXPECT_EQ(form.Edit2->text(), "pictures/mask.bmp");
 }
 
 TEST_F(PresetTest, ValuesAreStoredWithTheirRegistryTypes)
@@ -155,17 +178,26 @@ TEST_F(PresetTest, ValuesAreStoredWithTheirRegistryTypes)
     EXPECT_EQ(registry->ReadFloat("MinAngle"), 180.0);
 }
 
-TEST_F(PresetTest, SavingAgainUnderTheNameOverwritesTheValues)
+TEST_F(PresetTest, SavingAgainUnderTheNameAsksBeforeOverwritingTheValues)
 {
     typeWorkingState();
     save("Gauge");
+    EXPECT_TRUE(scripted.messages.empty()) << "a new name is not asked about";
     form.Edit4->setText("99");
-    form.Edit1->setText("other.bmp");
+    form.Edit1->setText(path("other.bmp"));
+
+    scripted.answerMessage(mrNo);
+    save("gauge");
+    ASSERT_EQ(scripted.messages.size(), 1u);
+    EXPECT_EQ(scripted.messages[0].text, "Overwrite meter gauge?");
+    EXPECT_EQ(scripted.messages[0].buttons, TMsgDlgButtons(mbYes | mbNo));
+    EXPECT_EQ(openPreset("Gauge")->ReadInteger("NeedleLength"), 7) << "No keeps the preset";
+
+    scripted.answerMessage(mrYes);
     save("Gauge");
     const auto registry = openPreset("Gauge");
     EXPECT_EQ(registry->ReadInteger("NeedleLength"), 99);
-    EXPECT_EQ(registry->ReadString("Background"), "other.bmp");
-    EXPECT_TRUE(scripted.messages.empty());
+    EXPECT_EQ(registry->ReadString("Background"), path("other.bmp"));
 }
 
 TEST_F(PresetTest, SaveStopsAtABoxThatIsNoNumber)
@@ -175,8 +207,10 @@ TEST_F(PresetTest, SaveStopsAtABoxThatIsNoNumber)
     form.Edit4->setText("55");
     form.Edit5->setText("abc");
     form.Edit6->setText("77");
+    scripted.answerMessage(mrYes);
     save("Gauge");
-    EXPECT_EQ(scripted.messageTexts(), QStringList{"'abc' is not a valid integer value"});
+    EXPECT_EQ(scripted.messageTexts(),
+              QStringList({"Overwrite meter Gauge?", "'abc' is not a valid integer value"}));
     const auto registry = openPreset("Gauge");
     EXPECT_EQ(registry->ReadInteger("NeedleLength"), 55) << "written before the bad box";
     EXPECT_EQ(registry->ReadInteger("NeedleWidth"), 2) << "the older preset's value stays";
@@ -289,16 +323,28 @@ TEST_F(PresetTest, LoadStopsAtAMissingOrMistypedValueWithTheEarlierBoxesFilled)
     }
 }
 
-TEST_F(PresetTest, NameIsOnlyAKeyNameWhateverItHolds)
+TEST_F(PresetTest, NameIsOneKeyBelowThePresetsNeverAPath)
 {
     typeWorkingState();
     save("Plain");
     const QStringList filesOfAPreset = filesOnDisk();
     ASSERT_FALSE(filesOfAPreset.isEmpty());
 
-    const QString names[] = {"..\\..\\Other", "../../../../escape", "a/b\\c", "", "..", "*?"};
-    for (const QString &name : names) {
+    // Refused: an empty name would be the presets key itself, a backslash
+    // would reach other keys.
+    for (const QString &name :
+         {QString(), QStringLiteral("..\\..\\Other"), QStringLiteral("a\\b")}) {
         SCOPED_TRACE(name.toStdString());
+        scripted.clear();
+        save(name);
+        EXPECT_EQ(scripted.messageTexts(),
+                  QStringList{"A meter name must not be empty or hold a backslash."});
+        EXPECT_EQ(scripted.messages[0].type, TMsgDlgType::mtError);
+    }
+    // Any other name is a key name only, never a file.
+    for (const char *odd : {"../../../../escape", "a/b", "..", "*?"}) {
+        const QString name = QString::fromUtf8(odd);
+        SCOPED_TRACE(odd);
         scripted.clear();
         form.Edit4->setText(QString::number(name.size()));
         save(name);
@@ -311,10 +357,55 @@ TEST_F(PresetTest, NameIsOnlyAKeyNameWhateverItHolds)
     }
     TRegistry registry;
     registry.SetRootKey(HKEY_LOCAL_MACHINE);
-    EXPECT_TRUE(registry.KeyExists(presetsKey + "..\\..\\Other"));
     EXPECT_FALSE(registry.KeyExists("\\SOFTWARE\\Halvik\\Other"));
+    ASSERT_TRUE(registry.OpenKey(presetsKey, false));
+    EXPECT_EQ(registry.GetKeyNames().size(), 5) << "Plain and the four odd names";
     EXPECT_EQ(QDir(dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList({"machine", "user"}));
+}
+
+TEST_F(PresetTest, LoadAndDeleteOfferTheStoredNamesAndTakeATypedOne)
+{
+    typeWorkingState();
+    for (const char *name : {"beta", "Alpha", "gamma"})
+        save(name);
+    form.Edit4->setText("-");
+    load("Gamma");
+    ASSERT_EQ(scripted.offeredItems.size(), 1u);
+    EXPECT_EQ(scripted.offeredItems[0], QStringList({"Alpha", "beta", "gamma"}));
+    EXPECT_EQ(form.Edit4->text(), "7") << "a typed name in another case";
+
+    scripted.clear();
+    scripted.answerMessage(mrNo);
+    scripted.answerInput("beta");
+    QTest::mouseClick(form.btnDelete, Qt::LeftButton);
+    EXPECT_EQ(scripted.messageTexts(), QStringList{"Delete meter beta?"});
+    EXPECT_EQ(scripted.messages[0].buttons, TMsgDlgButtons(mbYes | mbNo));
+    EXPECT_EQ(scripted.inputQueries, QStringList{"Name|Give name of the meter."});
+
+    scripted.answerMessage(mrYes);
+    scripted.answerInput("beta");
+    QTest::mouseClick(form.btnDelete, Qt::LeftButton);
+    scripted.clear();
+    load("beta");
+    EXPECT_EQ(scripted.messageTexts(), QStringList{"No such meter!"});
+    EXPECT_EQ(scripted.offeredItems[0], QStringList({"Alpha", "gamma"}));
+}
+
+TEST_F(PresetTest, DeleteOfANameThatIsNoPresetSaysSoAndRemovesNothing)
+{
+    typeWorkingState();
+    save("Gauge");
+    for (const QString &name : {QStringLiteral("Other"), QString(), QStringLiteral("Gauge\\")}) {
+        SCOPED_TRACE(name.toStdString());
+        scripted.clear();
+        scripted.answerInput(name);
+        QTest::mouseClick(form.btnDelete, Qt::LeftButton);
+        EXPECT_EQ(scripted.messageTexts(), QStringList{"No such meter!"});
+    }
+    TRegistry registry;
+    registry.SetRootKey(HKEY_LOCAL_MACHINE);
+    EXPECT_TRUE(registry.KeyExists(presetsKey + "Gauge"));
 }
 
 TEST_F(PresetTest, SaveWithoutWriteAccessFailsWithTheRegistryError)

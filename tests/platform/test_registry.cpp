@@ -180,6 +180,27 @@ TEST_F(RegistryTest, KeyPathsAreRelativeToTheOpenKeyUnlessTheyStartAtTheRoot)
     EXPECT_FALSE(reg.KeyExists("SOFTWARE"));
 }
 
+TEST_F(RegistryTest, DeleteKeyRemovesTheKeyWithEverythingBelowIt)
+{
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Presets\\Gauge\\Inner", true));
+    reg.WriteInteger("Value", 1);
+    ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Presets\\other", true));
+    ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Presets\\Third", true));
+    ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Presets", false));
+    EXPECT_EQ(reg.GetKeyNames(), QStringList({"Gauge", "other", "Third"}));
+
+    EXPECT_TRUE(reg.DeleteKey("gauge")); // relative to the open key, any case
+    EXPECT_FALSE(reg.KeyExists("Gauge\\Inner"));
+    EXPECT_EQ(reg.GetKeyNames(), QStringList({"other", "Third"}));
+    EXPECT_TRUE(reg.KeyExists("Third")) << "the keys after it are still found";
+    EXPECT_FALSE(reg.DeleteKey("Gauge"));
+    EXPECT_FALSE(reg.DeleteKey("\\")) << "never the root";
+
+    reg.CloseKey();
+    EXPECT_TRUE(reg.GetKeyNames().isEmpty()) << "no key open";
+}
+
 TEST_F(RegistryTest, NamesNeverBecomeFilePaths)
 {
     const QString outside = dir() + "/x";

@@ -36,6 +36,7 @@ void ScriptedPrompts::clear()
 {
     messages.clear();
     inputQueries.clear();
+    offeredItems.clear();
     fileDialogs.clear();
     colorPresets.clear();
 }
@@ -60,6 +61,13 @@ bool ScriptedPrompts::inputQuery(const QString &caption, const QString &prompt, 
 {
     inputQueries << caption + QLatin1Char('|') + prompt;
     return takeAnswer(FInputAnswers, value, "input query");
+}
+
+bool ScriptedPrompts::itemQuery(const QString &caption, const QString &prompt,
+                                const QStringList &items, QString &value)
+{
+    offeredItems.push_back(items);
+    return inputQuery(caption, prompt, value);
 }
 
 bool ScriptedPrompts::fileAnswer(const TFileDialogOptions &options, QString &fileName)

@@ -33,7 +33,8 @@ public:
 
     // What was asked.
     std::deque<Message> messages;
-    QStringList inputQueries;            // "caption|prompt"
+    QStringList inputQueries;            // "caption|prompt", of item queries too
+    std::deque<QStringList> offeredItems; // one list per item query
     std::deque<TFileDialogOptions> fileDialogs;
     std::deque<TColor> colorPresets;
 
@@ -43,6 +44,9 @@ public:
     TModalResult messageBox(const QString &text, const QString &caption, TMsgDlgType type,
                             TMsgDlgButtons buttons) override;
     bool inputQuery(const QString &caption, const QString &prompt, QString &value) override;
+    // Answered from the input answers.
+    bool itemQuery(const QString &caption, const QString &prompt, const QStringList &items,
+                   QString &value) override;
     bool openFileName(const TFileDialogOptions &options, QString &fileName) override;
     bool saveFileName(const TFileDialogOptions &options, QString &fileName) override;
     bool chooseColor(TColor &color) override;

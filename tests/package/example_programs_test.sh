@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix, builds examples/ against the
+# installed package as an outside project would, and runs each example
+# until it has shown its window.
+# Usage: example_programs_test.sh BUILD_DIR SOURCE_DIR DESIGNER_PLUGIN_SUBDIR
+set -euo pipefail
+build_dir=$1
+source_dir=$2
+plugin_subdir=$3
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+
+cmake --install "$build_dir" --prefix "$prefix" >"$work/install.log"
+test -f "$prefix/include/dotsmith/DotDisplay.h"
+test -f "$prefix/include/dotsmith/AnalogMeter.h"
+ls "$prefix/$plugin_subdir"/*dotsmithwidgetsplugin*.so >/dev/null
+
+# Each widget brings only what it needs: no editor or configurator at all,
+# no font or display code with the gauge.
+fail() { echo "$*" >&2; exit 1; }
+targets=$(find "$prefix" -name DotsmithWidgetsTargets.cmake)
+if grep -Eq 'Dotsmith::(editor|meter)\b' "$targets"; then fail "editor or configurator exported"; fi
+meter_links=$(sed -n '/^set_target_properties(Dotsmith::AnalogMeter /,/^)/p' "$targets" |
+    grep INTERFACE_LINK_LIBRARIES) || fail "no link libraries for the gauge"
+if grep -Eq 'fontdata|charsets|DotDisplay|Dotsmith::platform[^c]' <<<"$meter_links"; then
+    fail "the gauge links more than it needs: $meter_links"
+fi
+
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S "$source_dir/examples" -B "$work/build" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >"$work/configure.log"
+cmake --build "$work/build" -j2 >"$work/build.log" || { cat "$work/build.log"; exit 1; }
+
+for example in dotdisplay_example analogmeter_example; do
+    QT_QPA_PLATFORM=offscreen timeout 60 "$work/build/$example" --grab "$work/$example.png"
+    test -s "$work/$example.png"
+    echo "$example ran"
+done
