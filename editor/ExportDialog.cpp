@@ -72,9 +72,8 @@ TExportForm::TExportForm(QWidget *owner, const TFont &font, const QString &fontT
     FOptionsLayout->setContentsMargins(0, 0, 0, 0);
 
     CodesEdit = new QLineEdit(FChoices.Codes, this);
-    CodesEdit->setPlaceholderText(QStringLiteral("%1-%2 (the font's range)")
-                                      .arg(FFont.First)
-                                      .arg(FFont.Last));
+    CodesEdit->setPlaceholderText(
+        QStringLiteral("%1-%2 (the font's range)").arg(FFont.First).arg(FFont.Last));
     auto *codesRow = new QFormLayout;
     codesRow->addRow(QStringLiteral("&Codes:"), CodesEdit);
 
@@ -143,7 +142,10 @@ const TFontFormat &TExportForm::currentFormat() const
     return *FFormats[std::size_t(std::max(0, FormatList->currentRow()))];
 }
 
-bool TExportForm::isPicture() const { return currentFormat().Name == QLatin1String("png"); }
+bool TExportForm::isPicture() const
+{
+    return currentFormat().Name == QLatin1String("png");
+}
 
 void TExportForm::formatChosen()
 {
@@ -211,10 +213,11 @@ bool TExportForm::produce(QByteArray &out)
 {
     QString error;
     const auto codes = selectFontCodes(FChoices.Codes, FFont, error);
-    const bool written = codes && writeFontAs(currentFormat(),
-                                              {FFont, *codes, FChoices.Values.value(currentFormat().Name),
-                                               FFontTitle},
-                                              out, error);
+    const bool written =
+        codes &&
+        writeFontAs(currentFormat(),
+                    {FFont, *codes, FChoices.Values.value(currentFormat().Name), FFontTitle}, out,
+                    error);
     ErrorLabel->setText(written ? QString() : error);
     ErrorLabel->setVisible(!written);
     return written;
@@ -246,7 +249,10 @@ void TExportForm::updatePreviewNow()
     }
 }
 
-QString TExportForm::previewText() const { return PreviewText->toPlainText(); }
+QString TExportForm::previewText() const
+{
+    return PreviewText->toPlainText();
+}
 
 void TExportForm::Save_BtnClick()
 {

@@ -30,7 +30,10 @@ void fillBox(QImage &image, int x, int y, int width, int height, TSheetColor col
         std::fill_n(image.scanLine(row) + x, width, uchar(color));
 }
 
-QSize textSize(int length) { return QSize(std::max(1, length) * textPitch, textHeight); }
+QSize textSize(int length)
+{
+    return QSize(std::max(1, length) * textPitch, textHeight);
+}
 
 // Lit dots only: the unlit ones are the paper.
 void drawText(QImage &image, int x, int y, const QString &text)
@@ -74,16 +77,14 @@ void drawCell(QImage &image, int x, int y, QSize size, int dot, const TSheetGlyp
 
 } // namespace
 
-QString glyphSheetHeading(const QString &name, int width, int height,
-                          const std::vector<int> &codes)
+QString glyphSheetHeading(const QString &name, int width, int height, const std::vector<int> &codes)
 {
-    const bool oneRange = !codes.empty() && codes.back() - codes.front() + 1 == int(codes.size());
     return QStringLiteral("%1  %2 x %3  codes %4")
         .arg(name)
         .arg(width)
         .arg(height)
-        .arg(oneRange ? QStringLiteral("%1..%2").arg(codes.front()).arg(codes.back())
-                      : codeSelectionText(codes));
+        .arg(isOneRange(codes) ? QStringLiteral("%1..%2").arg(codes.front()).arg(codes.back())
+                               : codeSelectionText(codes));
 }
 
 QImage drawGlyphSheet(const TSheetGlyphs &glyphs)

@@ -8,8 +8,8 @@ namespace {
 // At 72 dots per inch a point is a dot, so the sizes read plainly.
 constexpr int resolution = 72;
 
-const TFormatOption familyOption{QStringLiteral("name"),
-                                 QStringLiteral("Family name (empty: the font's title)"), {}, {}};
+const TFormatOption familyOption{
+    QStringLiteral("name"), QStringLiteral("Family name (empty: the font's title)"), {}, {}};
 
 // A name field of the font's XLFD name: printable ASCII without the
 // characters that name syntax and quoted strings reserve.
@@ -40,7 +40,10 @@ bool familyName(const TExportRequest &request, QByteArray &family, QString &erro
     return true;
 }
 
-QByteArray number(int value) { return QByteArray::number(value); }
+QByteArray number(int value)
+{
+    return QByteArray::number(value);
+}
 
 void appendHexRows(QByteArray &out, const QByteArray &bytes, int bytesPerRow)
 {
@@ -99,12 +102,11 @@ bool writeBdf(const TExportRequest &request, QByteArray &out, QString &error)
     out += "ENDPROPERTIES\n";
     out += "CHARS " + number(int(request.Codes.size())) + '\n';
     const QByteArray glyphMetrics = "SWIDTH " + number(font.Width * 1000 / font.Height) +
-                                    " 0\nDWIDTH " + w + " 0\nBBX " + w + ' ' + h +
-                                    " 0 0\nBITMAP\n";
+                                    " 0\nDWIDTH " + w + " 0\nBBX " + w + ' ' + h + " 0 0\nBITMAP\n";
     QByteArray bytes;
     for (const int code : request.Codes) {
-        out += "STARTCHAR C" + number(code).rightJustified(3, '0') + "\nENCODING " +
-               number(code) + '\n' + glyphMetrics;
+        out += "STARTCHAR C" + number(code).rightJustified(3, '0') + "\nENCODING " + number(code) +
+               '\n' + glyphMetrics;
         bytes.clear();
         appendRowBits(font, code, TBitPacking{}, true, bytes);
         appendHexRows(out, bytes, bytesPerRow);

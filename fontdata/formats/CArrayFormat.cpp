@@ -16,14 +16,13 @@ TCLayout layoutOf(const TExportRequest &request)
 {
     TCLayout layout;
     const TFont &font = request.Font;
-    layout.Columns = request.Values.value(QStringLiteral("layout")) ==
-                     QLatin1String("columns");
+    layout.Columns = request.Values.value(QStringLiteral("layout")) == QLatin1String("columns");
     const QString order = request.Values.value(QStringLiteral("bit-order"));
     // The usual orders: rows as on a bitmap, pages as the controllers address them.
-    const bool lsb = order == QLatin1String("auto") ? layout.Columns : order == QLatin1String("lsb");
+    const bool lsb =
+        order == QLatin1String("auto") ? layout.Columns : order == QLatin1String("lsb");
     layout.Packing.Order = lsb ? TBitOrder::LsbFirst : TBitOrder::MsbFirst;
-    layout.Packing.Invert = request.Values.value(QStringLiteral("invert")) ==
-                            QLatin1String("yes");
+    layout.Packing.Invert = request.Values.value(QStringLiteral("invert")) == QLatin1String("yes");
     layout.BytesPerGlyph = layout.Columns ? columnPagesSize(font) : rowBitsSize(font, true);
     layout.BytesPerLine = layout.Columns ? font.Width : (font.Width + 7) / 8;
     return layout;
@@ -49,11 +48,6 @@ void appendDefine(QByteArray &out, const QByteArray &name, const char *suffix, i
     out += "#define " + name + suffix + ' ' + QByteArray::number(value) + '\n';
 }
 
-bool isOneRange(const std::vector<int> &codes)
-{
-    return codes.back() - codes.front() + 1 == int(codes.size());
-}
-
 const TFormatOption arrayName = nameOption(QStringLiteral("Array name"));
 
 bool writeCArray(const TExportRequest &request, QByteArray &out, QString &error)
@@ -65,8 +59,7 @@ bool writeCArray(const TExportRequest &request, QByteArray &out, QString &error)
     const TFont &font = request.Font;
     const TCLayout layout = layoutOf(request);
     const TNumberStyle style = numberStyle(request.Values);
-    const bool progmem = request.Values.value(QStringLiteral("progmem")) ==
-                         QLatin1String("yes");
+    const bool progmem = request.Values.value(QStringLiteral("progmem")) == QLatin1String("yes");
     const QByteArray storage = progmem ? " PROGMEM = {\n" : " = {\n";
 
     // Per glyph: the picture, and per line its numbers (10 characters each at most).
@@ -127,9 +120,12 @@ TFontFormat cArrayFormat()
     format.Description = QStringLiteral("C array");
     format.Extensions = {QStringLiteral("c"), QStringLiteral("h")};
     format.Options = {
-        {QStringLiteral("layout"), QStringLiteral("Byte layout"),
-         {QStringLiteral("rows"), QStringLiteral("columns")}, QStringLiteral("rows")},
-        {QStringLiteral("bit-order"), QStringLiteral("Bit order"),
+        {QStringLiteral("layout"),
+         QStringLiteral("Byte layout"),
+         {QStringLiteral("rows"), QStringLiteral("columns")},
+         QStringLiteral("rows")},
+        {QStringLiteral("bit-order"),
+         QStringLiteral("Bit order"),
          {QStringLiteral("auto"), QStringLiteral("msb"), QStringLiteral("lsb")},
          QStringLiteral("auto")},
         numberStyleOption(),

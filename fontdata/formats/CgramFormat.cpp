@@ -54,7 +54,8 @@ bool writeCgram(const TExportRequest &request, QByteArray &out, QString &error)
     const QByteArray count = QByteArray::number(qsizetype(request.Codes.size()));
     const TNumberStyle style = numberStyle(request.Values);
 
-    out += "// " + name + ": " + count + " HD44780 custom characters, row r in byte r, bit 4 "
+    out += "// " + name + ": " + count +
+           " HD44780 custom characters, row r in byte r, bit 4 "
            "the leftmost dot.\n#include <stdint.h>\n\n";
     out += "const uint8_t " + name + '[' + count + "][8] = {\n";
     for (std::size_t i = 0; i < request.Codes.size(); ++i) {

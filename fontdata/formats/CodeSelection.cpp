@@ -72,6 +72,11 @@ std::optional<std::vector<int>> selectFontCodes(const QString &text, const TFont
                               std::max(font.First, font.Last), error);
 }
 
+bool isOneRange(const std::vector<int> &codes)
+{
+    return !codes.empty() && codes.back() - codes.front() + 1 == int(codes.size());
+}
+
 QString codeSelectionText(const std::vector<int> &codes)
 {
     QStringList parts;

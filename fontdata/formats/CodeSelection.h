@@ -18,5 +18,8 @@ struct TFont;
 std::optional<std::vector<int>> selectFontCodes(const QString &text, const TFont &font,
                                                 QString &error);
 
+// True for a selection without gaps, such as 32-126 (ascending codes).
+bool isOneRange(const std::vector<int> &codes);
+
 // The selection written back in the same notation, ranges joined.
 QString codeSelectionText(const std::vector<int> &codes);

@@ -25,7 +25,10 @@ TFormatOption TFormatOption::onOff(const QString &name, const QString &label)
     return {name, label, {off, on}, off};
 }
 
-bool TFormatOption::isOnOff() const { return Choices == QStringList{off, on}; }
+bool TFormatOption::isOnOff() const
+{
+    return Choices == QStringList{off, on};
+}
 
 QString TFontFormat::value(const TFormatValues &values, const QString &name) const
 {

@@ -11,9 +11,9 @@
 
 // One choice a format offers, such as the byte layout of a C array.
 struct TFormatOption {
-    QString Name;          // as on the command line: "layout"
-    QString Label;         // as in a dialog: "Byte layout"
-    QStringList Choices;   // empty: free text (a name, a number)
+    QString Name;        // as on the command line: "layout"
+    QString Label;       // as in a dialog: "Byte layout"
+    QStringList Choices; // empty: free text (a name, a number)
     QString Default;
 
     // A yes/no choice: a check box in a dialog, a flag on the command line.
@@ -35,9 +35,9 @@ struct TExportRequest {
 // A file format of fonts, the same for the dialogs, the converter and the
 // tests. A format can write, read, or both.
 struct TFontFormat {
-    QString Name;            // "c", "bdf", "fnt"
-    QString Description;     // "C array"
-    QStringList Extensions;  // without the dot, first is the default
+    QString Name;           // "c", "bdf", "fnt"
+    QString Description;    // "C array"
+    QStringList Extensions; // without the dot, first is the default
     std::vector<TFormatOption> Options;
     // Bytes of the file; false with a message for the user in error. Run
     // through writeFontAs, which gives it a value for every option.

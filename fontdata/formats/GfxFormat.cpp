@@ -12,10 +12,10 @@ constexpr int maxAdvance = 0xFF;
 constexpr qsizetype bytesPerLine = 12;
 
 const TFormatOption fontName = nameOption(QStringLiteral("Font name"));
-const TFormatOption xAdvanceOption{QStringLiteral("x-advance"),
-                                   QStringLiteral("X advance (empty: width + 1)"), {}, {}};
-const TFormatOption yAdvanceOption{QStringLiteral("y-advance"),
-                                   QStringLiteral("Y advance (empty: height + 1)"), {}, {}};
+const TFormatOption xAdvanceOption{
+    QStringLiteral("x-advance"), QStringLiteral("X advance (empty: width + 1)"), {}, {}};
+const TFormatOption yAdvanceOption{
+    QStringLiteral("y-advance"), QStringLiteral("Y advance (empty: height + 1)"), {}, {}};
 
 bool advanceOption(const TExportRequest &request, const TFormatOption &option, int fallback,
                    int &advance, QString &error)
@@ -77,7 +77,9 @@ bool writeGfx(const TExportRequest &request, QByteArray &out, QString &error)
         appendRowBits(font, code, TBitPacking{}, false, bytes);
         for (qsizetype at = 0; at < bytes.size(); at += bytesPerLine) {
             out += "    ";
-            appendNumbers(out, QByteArrayView(bytes).sliced(at, std::min(bytesPerLine, bytes.size() - at)), style);
+            appendNumbers(
+                out, QByteArrayView(bytes).sliced(at, std::min(bytesPerLine, bytes.size() - at)),
+                style);
             out.chop(1);
             out += '\n';
         }
@@ -89,8 +91,8 @@ bool writeGfx(const TExportRequest &request, QByteArray &out, QString &error)
     int offset = 0;
     for (int code = first; code <= last; ++code) {
         if (code == *selected) {
-            out += glyphRecord(offset, font.Width, font.Height, xAdvance, -font.Height) +
-                   " // " + codeLabel(code) + '\n';
+            out += glyphRecord(offset, font.Width, font.Height, xAdvance, -font.Height) + " // " +
+                   codeLabel(code) + '\n';
             offset += glyphBytes;
             ++selected;
         } else {

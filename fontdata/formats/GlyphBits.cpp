@@ -8,12 +8,14 @@ constexpr std::uint8_t bitAt(int position, TBitOrder order)
     return std::uint8_t(order == TBitOrder::MsbFirst ? 0x80 >> position : 1 << position);
 }
 
-bool bitSet(const std::uint8_t *dot, bool invert) { return (*dot == GlyphPixelOn) != invert; }
+bool bitSet(const std::uint8_t *dot, bool invert)
+{
+    return (*dot == GlyphPixelOn) != invert;
+}
 
 } // namespace
 
-void appendRowBits(const TFont &font, int code, TBitPacking packing, bool padRows,
-                   QByteArray &out)
+void appendRowBits(const TFont &font, int code, TBitPacking packing, bool padRows, QByteArray &out)
 {
     const std::uint8_t *dot = font.Glyphs[std::size_t(code)];
     std::uint8_t byte = 0;
@@ -58,4 +60,7 @@ void appendColumnPages(const TFont &font, int code, TBitPacking packing, QByteAr
     }
 }
 
-int columnPagesSize(const TFont &font) { return (font.Height + 7) / 8 * font.Width; }
+int columnPagesSize(const TFont &font)
+{
+    return (font.Height + 7) / 8 * font.Width;
+}

@@ -21,8 +21,7 @@ inline bool isDotLit(const TFont &font, int code, int col, int row)
 // Rows top to bottom, each row's dots from the left. With padRows every row
 // starts a new byte (ceil(Width / 8) bytes a row); without, the bits run on
 // and only the glyph's last byte is padded.
-void appendRowBits(const TFont &font, int code, TBitPacking packing, bool padRows,
-                   QByteArray &out);
+void appendRowBits(const TFont &font, int code, TBitPacking packing, bool padRows, QByteArray &out);
 int rowBitsSize(const TFont &font, bool padRows);
 
 // 8-dot pages top to bottom, within a page one byte per column from the

@@ -1,18 +1,19 @@
 #include "PascalFormat.h"
 
+#include "CodeSelection.h"
 #include "FontSource.h"
 #include "SourceText.h"
 
 namespace {
 
 const TFormatOption unitName = nameOption(QStringLiteral("Unit name"));
-const TFormatOption arrayName{QStringLiteral("array"),
-                              QStringLiteral("Array name (empty: Char and the unit name)"), {}, {}};
+const TFormatOption arrayName{
+    QStringLiteral("array"), QStringLiteral("Array name (empty: Char and the unit name)"), {}, {}};
 
 bool writePascal(const TExportRequest &request, QByteArray &out, QString &error)
 {
     const std::vector<int> &codes = request.Codes;
-    if (codes.back() - codes.front() + 1 != int(codes.size())) {
+    if (!isOneRange(codes)) {
         error = QStringLiteral("A Pascal unit holds one range of codes such as 32-126");
         return false;
     }

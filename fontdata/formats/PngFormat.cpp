@@ -26,7 +26,8 @@ bool writePng(const TExportRequest &request, QByteArray &out, QString &error)
     };
     const QImage sheet = drawGlyphSheet(glyphs);
     QBuffer buffer(&out);
-    if (sheet.isNull() || !buffer.open(QIODevice::WriteOnly) || !sheet.save(&buffer, "PNG", pngQuality)) {
+    if (sheet.isNull() || !buffer.open(QIODevice::WriteOnly) ||
+        !sheet.save(&buffer, "PNG", pngQuality)) {
         error = QStringLiteral("The glyph sheet could not be drawn");
         return false;
     }

@@ -10,31 +10,72 @@ constexpr char hexDigits[] = "0123456789ABCDEF";
 bool isReservedWord(TLanguage language, const QString &name)
 {
     static const QSet<QString> cWords{
-        "auto",     "break",    "case",     "char",   "const",    "continue", "default",
-        "do",       "double",   "else",     "enum",   "extern",   "float",    "for",
-        "goto",     "if",       "inline",   "int",    "long",     "register", "restrict",
-        "return",   "short",    "signed",   "sizeof", "static",   "struct",   "switch",
-        "typedef",  "union",    "unsigned", "void",   "volatile", "while",    "bool",
-        "true",     "false",    "class",    "new",    "delete",   "this",     "template",
-        "operator", "private",  "public",   "virtual"};
-    static const QSet<QString> pascalWords{
-        "and",     "array",     "asm",       "begin",  "case",   "const",   "constructor",
-        "destructor", "div",    "do",        "downto", "else",   "end",     "file",
-        "for",     "function",  "goto",      "if",     "implementation", "in", "inherited",
-        "inline",  "interface", "label",     "mod",    "nil",    "not",     "object",
-        "of",      "operator",  "or",        "packed", "procedure", "program", "record",
-        "repeat",  "set",       "shl",       "shr",    "string", "then",    "to",
-        "type",    "unit",      "until",     "uses",   "var",    "while",   "with",
-        "xor"};
-    return language == TLanguage::C ? cWords.contains(name)
-                                    : pascalWords.contains(name.toLower());
+        "auto",     "break",   "case",     "char",   "const",    "continue", "default",
+        "do",       "double",  "else",     "enum",   "extern",   "float",    "for",
+        "goto",     "if",      "inline",   "int",    "long",     "register", "restrict",
+        "return",   "short",   "signed",   "sizeof", "static",   "struct",   "switch",
+        "typedef",  "union",   "unsigned", "void",   "volatile", "while",    "bool",
+        "true",     "false",   "class",    "new",    "delete",   "this",     "template",
+        "operator", "private", "public",   "virtual"};
+    static const QSet<QString> pascalWords{"and",
+                                           "array",
+                                           "asm",
+                                           "begin",
+                                           "case",
+                                           "const",
+                                           "constructor",
+                                           "destructor",
+                                           "div",
+                                           "do",
+                                           "downto",
+                                           "else",
+                                           "end",
+                                           "file",
+                                           "for",
+                                           "function",
+                                           "goto",
+                                           "if",
+                                           "implementation",
+                                           "in",
+                                           "inherited",
+                                           "inline",
+                                           "interface",
+                                           "label",
+                                           "mod",
+                                           "nil",
+                                           "not",
+                                           "object",
+                                           "of",
+                                           "operator",
+                                           "or",
+                                           "packed",
+                                           "procedure",
+                                           "program",
+                                           "record",
+                                           "repeat",
+                                           "set",
+                                           "shl",
+                                           "shr",
+                                           "string",
+                                           "then",
+                                           "to",
+                                           "type",
+                                           "unit",
+                                           "until",
+                                           "uses",
+                                           "var",
+                                           "while",
+                                           "with",
+                                           "xor"};
+    return language == TLanguage::C ? cWords.contains(name) : pascalWords.contains(name.toLower());
 }
 
 } // namespace
 
 TFormatOption numberStyleOption()
 {
-    return {QStringLiteral("numbers"), QStringLiteral("Numbers"),
+    return {QStringLiteral("numbers"),
+            QStringLiteral("Numbers"),
             {QStringLiteral("hex"), QStringLiteral("bin"), QStringLiteral("dec")},
             QStringLiteral("hex")};
 }
@@ -80,7 +121,10 @@ void appendNumbers(QByteArray &out, QByteArrayView bytes, TNumberStyle style)
     }
 }
 
-TFormatOption nameOption(const QString &label) { return {QStringLiteral("name"), label, {}, {}}; }
+TFormatOption nameOption(const QString &label)
+{
+    return {QStringLiteral("name"), label, {}, {}};
+}
 
 bool isIdentifier(const QString &text)
 {

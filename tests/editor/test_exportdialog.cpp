@@ -84,7 +84,8 @@ TEST_F(ExportFormTest, RefusedChoicesShowTheReasonAndDisableSave)
     chooseFormat(form, QStringLiteral("c"));
     form->CodesEdit->setText(QStringLiteral("64"));
     form->updatePreviewNow();
-    EXPECT_EQ(form->ErrorLabel->text(), QStringLiteral("Code 64 lies outside the font's range 65..70"));
+    EXPECT_EQ(form->ErrorLabel->text(),
+              QStringLiteral("Code 64 lies outside the font's range 65..70"));
     form->CodesEdit->setText(QString());
     form->updatePreviewNow();
     EXPECT_TRUE(form->Save_Btn->isEnabled());

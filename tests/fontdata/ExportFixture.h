@@ -52,6 +52,7 @@ inline QString exportError(const QString &formatName, const TFont &font,
 {
     QByteArray out;
     QString error;
-    const bool written = writeFontAs(*findFontFormat(formatName), {font, codes, values, title}, out, error);
+    const bool written =
+        writeFontAs(*findFontFormat(formatName), {font, codes, values, title}, out, error);
     return written ? QString() : error;
 }

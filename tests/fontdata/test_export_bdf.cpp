@@ -89,7 +89,9 @@ TEST_F(ExportBdfTest, Bdf2psfMakesAConsoleFontOfOurGlyphBytes)
     ASSERT_TRUE(psf.open(QIODevice::ReadOnly));
     const QByteArray bytes = psf.readAll();
     ASSERT_GE(bytes.size(), 32);
-    const auto field = [&](int index) { return qFromLittleEndian<quint32>(bytes.constData() + 4 * index); };
+    const auto field = [&](int index) {
+        return qFromLittleEndian<quint32>(bytes.constData() + 4 * index);
+    };
     ASSERT_EQ(field(0), 0x864AB572u); // PSF2 magic
     const quint32 headerSize = field(2);
     const quint32 glyphCount = field(4);

@@ -102,8 +102,10 @@ TEST_F(ExportCompileTest, CArraysHoldTheGlyphsInEveryLayout)
     for (std::size_t i = 0; i < std::size(cCases); ++i) {
         const TCCase &c = cCases[i];
         const QByteArray name = "font" + QByteArray::number(qsizetype(i));
-        TFormatValues values{{"layout", c.Layout}, {"bit-order", c.BitOrder},
-                             {"numbers", c.Numbers}, {"name", name}};
+        TFormatValues values{{"layout", c.Layout},
+                             {"bit-order", c.BitOrder},
+                             {"numbers", c.Numbers},
+                             {"name", name}};
         if (c.Invert)
             values.insert("invert", "yes");
         if (i == 0)
@@ -149,13 +151,13 @@ TEST_F(ExportCompileTest, CgramHoldsRowsInTheLowFiveBits)
     const TFont font = fixtureFont(5, 7);
     const std::vector<int> codes{65, 66, 67, 68, 69, 70, 71, 90};
     write("cgram.h", exportAs("cgram", font, codes, {{"name", "glyphs"}}));
-    const std::vector<int> numbers = compileAndRun(
-        "#include <stdio.h>\n#include \"cgram.h\"\n"
-        "int main(void)\n{\n"
-        "    printf(\"%d \", (int)(sizeof glyphs / sizeof glyphs[0]));\n"
-        "    for (int i = 0; i < 8; i++)\n"
-        "        for (int r = 0; r < 8; r++) printf(\"%d \", glyphs[i][r]);\n"
-        "    return 0;\n}\n");
+    const std::vector<int> numbers =
+        compileAndRun("#include <stdio.h>\n#include \"cgram.h\"\n"
+                      "int main(void)\n{\n"
+                      "    printf(\"%d \", (int)(sizeof glyphs / sizeof glyphs[0]));\n"
+                      "    for (int i = 0; i < 8; i++)\n"
+                      "        for (int r = 0; r < 8; r++) printf(\"%d \", glyphs[i][r]);\n"
+                      "    return 0;\n}\n");
     ASSERT_EQ(numbers.size(), 1u + 8 * 8);
     EXPECT_EQ(numbers[0], 8);
     for (std::size_t i = 0; i < codes.size(); ++i)
@@ -200,9 +202,9 @@ TEST_F(ExportCompileTest, GfxFontDecodesBackToEveryGlyph)
     for (int code = 65; code <= 70; ++code) {
         const bool selected = code == 65 || code == 66 || code == 70;
         ASSERT_GE(numbers.size(), at + 5);
-        const std::vector<int> record =
-            selected ? std::vector<int>{width, height, width + 1, 0, -height}
-                     : std::vector<int>(5, 0);
+        const std::vector<int> record = selected
+                                            ? std::vector<int>{width, height, width + 1, 0, -height}
+                                            : std::vector<int>(5, 0);
         EXPECT_EQ(std::vector<int>(numbers.begin() + at, numbers.begin() + at + 5), record)
             << "code " << code;
         at += 5;
@@ -211,7 +213,8 @@ TEST_F(ExportCompileTest, GfxFontDecodesBackToEveryGlyph)
         ASSERT_GE(numbers.size(), at + glyphBytes);
         for (int i = 0; i < width * height; ++i) {
             const bool set = (numbers[at + i / 8] >> (7 - i % 8)) & 1;
-            ASSERT_EQ(set, fixtureDot(code, i % width, i / width)) << "code " << code << " dot " << i;
+            ASSERT_EQ(set, fixtureDot(code, i % width, i / width))
+                << "code " << code << " dot " << i;
         }
         at += glyphBytes;
     }

@@ -10,7 +10,7 @@
 TEST(ExportFormatsTest, OutputExtensionsNameTheirFormats)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"a.fnt", "fnt"}, {"a.pas", "pascal"}, {"a.c", "c"},    {"dir.x/A.H", "c"},
+        {"a.fnt", "fnt"}, {"a.pas", "pascal"}, {"a.c", "c"},       {"dir.x/A.H", "c"},
         {"a.bdf", "bdf"}, {"a.png", "png"},    {"a.txt", nullptr},
     };
     for (const auto &[file, name] : cases) {
@@ -65,12 +65,24 @@ TEST(ExportFormatsTest, RefusalsNameTheLimit)
         {"cgram", font, nine, {}, "at most 8 custom characters; 9 codes"},
         {"c", font, {65}, {{"name", "2font"}}, "Array name \"2font\" is not a C identifier"},
         {"c", font, {65}, {{"name", "int"}}, "\"int\" is not a C identifier"},
-        {"c", font, {65}, {{"layout", "diagonal"}}, "Byte layout \"diagonal\" is not one of rows, columns"},
-        {"pascal", font, {65}, {{"name", "my font-2"}}, "Unit name \"my font-2\" is not a Pascal identifier"},
+        {"c",
+         font,
+         {65},
+         {{"layout", "diagonal"}},
+         "Byte layout \"diagonal\" is not one of rows, columns"},
+        {"pascal",
+         font,
+         {65},
+         {{"name", "my font-2"}},
+         "Unit name \"my font-2\" is not a Pascal identifier"},
         {"pascal", font, {65}, {{"array", "end"}}, "\"end\" is not a Pascal identifier"},
         {"pascal", font, {65, 67}, {}, "one range of codes"},
         {"gfx", big, all, {}, "at most 65536 bitmap bytes"},
-        {"gfx", font, {65}, {{"x-advance", "256"}}, "X advance (empty: width + 1) must be a number from 0 to 255"},
+        {"gfx",
+         font,
+         {65},
+         {{"x-advance", "256"}},
+         "X advance (empty: width + 1) must be a number from 0 to 255"},
         {"bdf", font, {65}, {{"name", "a-b"}}, "Family name \"a-b\" holds '-'"},
     };
     for (const TCase &c : cases) {
@@ -79,7 +91,8 @@ TEST(ExportFormatsTest, RefusalsNameTheLimit)
             << c.Format << ": " << error.toStdString();
     }
     // The largest selection that fits is written.
-    EXPECT_TRUE(exportError("gfx", big, std::vector<int>(all.begin(), all.begin() + 210)).isEmpty());
+    EXPECT_TRUE(
+        exportError("gfx", big, std::vector<int>(all.begin(), all.begin() + 210)).isEmpty());
 }
 
 TEST(ExportFormatsTest, CodesOutsideTheFontAreRefused)

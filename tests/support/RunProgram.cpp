@@ -2,8 +2,8 @@
 
 #include <QProcess>
 
-TProgramRun runProgram(const QString &program, const QStringList &arguments,
-                       const QString &folder, const QProcessEnvironment &environment)
+TProgramRun runProgram(const QString &program, const QStringList &arguments, const QString &folder,
+                       const QProcessEnvironment &environment)
 {
     QProcess process;
     process.setWorkingDirectory(folder);
@@ -14,9 +14,10 @@ TProgramRun runProgram(const QString &program, const QStringList &arguments,
         process.waitForFinished();
     }
     TProgramRun run;
-    run.ExitCode = process.exitStatus() == QProcess::NormalExit && process.error() != QProcess::FailedToStart
-                       ? process.exitCode()
-                       : -1;
+    run.ExitCode =
+        process.exitStatus() == QProcess::NormalExit && process.error() != QProcess::FailedToStart
+            ? process.exitCode()
+            : -1;
     run.Output = process.readAllStandardOutput();
     run.Errors = process.readAllStandardError();
     return run;

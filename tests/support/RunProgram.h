@@ -15,6 +15,6 @@ struct TProgramRun {
 };
 
 // Runs program in folder and waits up to two minutes for it.
-TProgramRun runProgram(const QString &program, const QStringList &arguments,
-                       const QString &folder,
-                       const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+TProgramRun
+runProgram(const QString &program, const QStringList &arguments, const QString &folder,
+           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());

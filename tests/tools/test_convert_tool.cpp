@@ -38,8 +38,8 @@ TEST_F(ConvertToolTest, WritesWhatTheFormatTableWrites)
     const TProgramRun run =
         convert({"--codes", "65,67-68", "--layout", "columns", "--invert", "font.fnt", "out.h"});
     ASSERT_EQ(run.ExitCode, 0) << run.log();
-    EXPECT_EQ(fileBytes("out.h"),
-              exportAs("c", font, {65, 67, 68}, {{"layout", "columns"}, {"invert", "yes"}}, "font"));
+    EXPECT_EQ(fileBytes("out.h"), exportAs("c", font, {65, 67, 68},
+                                           {{"layout", "columns"}, {"invert", "yes"}}, "font"));
 }
 
 TEST_F(ConvertToolTest, DashWritesToStandardOutput)
@@ -58,7 +58,8 @@ TEST_F(ConvertToolTest, DrawsTheGlyphSheetWithoutADisplay)
     ASSERT_FALSE(sheet.isNull());
     QImage expected;
     expected.loadFromData(exportAs("png", font, {65, 66, 67, 68, 69, 70}, {}, "font"));
-    EXPECT_EQ(sheet.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(sheet.convertToFormat(QImage::Format_RGB32),
+              expected.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(ConvertToolTest, FailuresNameTheFileAndLeaveNothingBehind)
@@ -81,13 +82,25 @@ TEST_F(ConvertToolTest, FailuresNameTheFileAndLeaveNothingBehind)
     const TCase cases[] = {
         {{"missing.fnt", "out.c"}, 1, "missing.fnt", "out.c"},
         {{"bad.fnt", "out.c"}, 1, "bad.fnt: not a font file", "out.c"},
-        {{"--layout", "diagonal", "font.fnt", "kept.c"}, 2, "--layout: \"diagonal\" is not one of rows, columns", "kept.c"},
-        {{"--layout", "rows", "font.fnt", "out.bdf"}, 2, "--layout means nothing to the bdf format", "out.bdf"},
+        {{"--layout", "diagonal", "font.fnt", "kept.c"},
+         2,
+         "--layout: \"diagonal\" is not one of rows, columns",
+         "kept.c"},
+        {{"--layout", "rows", "font.fnt", "out.bdf"},
+         2,
+         "--layout means nothing to the bdf format",
+         "out.bdf"},
         {{"-f", "cgram", "font.fnt", "kept.c"}, 1, "at most 5 dots wide; this font is 6", "kept.c"},
-        {{"--codes", "65,90", "font.fnt", "kept.c"}, 2, "--codes: Code 90 lies outside the font's range 65..70", "kept.c"},
+        {{"--codes", "65,90", "font.fnt", "kept.c"},
+         2,
+         "--codes: Code 90 lies outside the font's range 65..70",
+         "kept.c"},
         {{"font.fnt", "out.txt"}, 2, "out.txt: the extension names no output format", "out.txt"},
         {{"font.fnt", "-"}, 2, "Writing to standard output needs --format", "-"},
-        {{"-f", "c", "font.fnt", "nofolder/out.c"}, 1, "nofolder/out.c: cannot be created", "nofolder/out.c"},
+        {{"-f", "c", "font.fnt", "nofolder/out.c"},
+         1,
+         "nofolder/out.c: cannot be created",
+         "nofolder/out.c"},
     };
     for (const TCase &c : cases) {
         const TProgramRun run = convert(c.Arguments);
@@ -112,6 +125,7 @@ TEST_F(ConvertToolTest, HelpListsEveryFormatAndOption)
             EXPECT_TRUE(run.Output.contains(format.Name.toLatin1())) << format.Name.toStdString();
         }
         for (const TFormatOption &option : format.Options)
-            EXPECT_TRUE(run.Output.contains("--" + option.Name.toLatin1())) << option.Name.toStdString();
+            EXPECT_TRUE(run.Output.contains("--" + option.Name.toLatin1()))
+                << option.Name.toStdString();
     }
 }

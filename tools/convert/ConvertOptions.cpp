@@ -26,8 +26,7 @@ bool hasOption(const TFontFormat *format, const QString &name)
 } // namespace
 
 TConvertOptions::TConvertOptions()
-    : FHelp({QStringLiteral("h"), QStringLiteral("help")},
-            QStringLiteral("Shows this help.")),
+    : FHelp({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")),
       FFormat({QStringLiteral("f"), QStringLiteral("format")},
               QStringLiteral("Output format: %1. Default: from OUTPUT's extension.")
                   .arg(formatNames(true)),
@@ -69,9 +68,9 @@ TConvertOptions::TConvertOptions()
                                ? QString()
                                : QStringLiteral(": %1, default %2")
                                      .arg(option.Choices.join(QLatin1Char('|')), option.Default));
-        QCommandLineOption line = option.isOnOff()
-                                      ? QCommandLineOption(option.Name, help)
-                                      : QCommandLineOption(option.Name, help, QStringLiteral("value"));
+        QCommandLineOption line =
+            option.isOnOff() ? QCommandLineOption(option.Name, help)
+                             : QCommandLineOption(option.Name, help, QStringLiteral("value"));
         FParser.addOption(line);
         FTableOptions.push_back({option.Name, option.isOnOff(), option.Choices, line});
     }
@@ -124,8 +123,8 @@ bool TConvertOptions::formatValues(const TFontFormat *reader, const TFontFormat 
         if (!FParser.isSet(option.Option))
             continue;
         if (!hasOption(reader, option.Name) && !hasOption(&writer, option.Name)) {
-            error = QStringLiteral("--%1 means nothing to the %2 format")
-                        .arg(option.Name, writer.Name);
+            error =
+                QStringLiteral("--%1 means nothing to the %2 format").arg(option.Name, writer.Name);
             return false;
         }
         const QString value = option.OnOff ? QStringLiteral("yes") : FParser.value(option.Option);

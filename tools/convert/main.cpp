@@ -29,8 +29,8 @@ bool readInput(const QString &input, const TFormatValues &values, const TFontFor
     const TFontReadResult result = reader.Read(source, values, font);
     if (result.ok())
         return true;
-    error = result.Reason.isEmpty() ? QStringLiteral("%1: cannot be read").arg(input)
-                                    : result.Reason;
+    error =
+        result.Reason.isEmpty() ? QStringLiteral("%1: cannot be read").arg(input) : result.Reason;
     return false;
 }
 
