@@ -1,42 +1,9 @@
-#include "CharSetTable.h"
+#include "BuiltInCharSets.h"
 #include "DotDisplay.h"
 #include "Errors.h"
 #include "FontFile.h"
 
 #include <algorithm>
-
-namespace {
-
-// Codes up to this one come from the controller table in the 5 x 10 set;
-// above it the set has its own glyphs.
-constexpr int lastSharedHitachi2Code = 193;
-constexpr int hitachiRows = 7;
-
-const TCharSetTable &tableOf(TDotMatrix set)
-{
-    switch (set) {
-    case mat5x8:
-        return Mat5x8Table();
-    case mat7x9:
-        return Mat7x9Table();
-    case mat9x12:
-        return Mat9x12Table();
-    case Hitachi:
-    case Hitachi2:
-        return HitachiTable();
-    case dos5x7:
-        return Dos5x7Table();
-    default:
-        return Mat5x7Table();
-    }
-}
-
-bool litIn(const TCharSetTable &table, int code, int row, int col)
-{
-    return table.glyph(code)[row * table.Width + col] == 1;
-}
-
-} // namespace
 
 void TDotDisplay::setFilename(const T_FileName &value)
 {
@@ -124,22 +91,13 @@ bool TDotDisplay::LoadCustomFont(const QString &name)
 
 void TDotDisplay::setCharSetFormat()
 {
-    switch (FDotMatrix) {
-    case CustomFont:
+    if (FDotMatrix == CustomFont)
         return; // as read from the font file
-    case Hitachi2:
-        FFirstChar = HitachiTable().First;
-        FLastChar = Hitachi2Table().Last;
-        FMatrixWidth = Hitachi2Table().Width;
-        FMatrixHeight = Hitachi2Table().Height;
-        return;
-    default:
-        const TCharSetTable &table = tableOf(FDotMatrix);
-        FFirstChar = table.First;
-        FLastChar = table.Last;
-        FMatrixWidth = table.Width;
-        FMatrixHeight = table.Height;
-    }
+    const TBuiltInCharSet &set = builtInCharSets()[FDotMatrix];
+    FFirstChar = set.First;
+    FLastChar = set.Last;
+    FMatrixWidth = set.Width;
+    FMatrixHeight = set.Height;
 }
 
 int TDotDisplay::codeInRange(int code) const
@@ -159,14 +117,8 @@ TDotDisplay::TDot TDotDisplay::glyphDot(int code, int row, int col) const
             return TDot::Lit;
         return pixel == GlyphPixelOff ? TDot::Unlit : TDot::Carry;
     }
-    case Hitachi2:
-        if (code > lastSharedHitachi2Code)
-            return litIn(Hitachi2Table(), code, row, col) ? TDot::Lit : TDot::Unlit;
-        if (row >= hitachiRows)
-            return TDot::Unlit;
-        return litIn(HitachiTable(), code, row, col) ? TDot::Lit : TDot::Unlit;
     default:
-        return litIn(tableOf(FDotMatrix), code, row, col) ? TDot::Lit : TDot::Unlit;
+        return builtInCharSets()[FDotMatrix].Lit(code, row, col) ? TDot::Lit : TDot::Unlit;
     }
 }
 

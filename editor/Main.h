@@ -91,6 +91,7 @@ public:
     QAction *Save1;
     QAction *SaveAs1;
     QAction *SaveasSource1;
+    QAction *Import1;
     QAction *Export1;
     QAction *Exit1;
     QMenu *Edit1;
@@ -187,6 +188,7 @@ public:
     void SaveBtnClick() { Save1Click(); }
     void SaveAs1Click();
     void SaveasSource1Click();
+    void Import1Click();
     void Export1Click();
     void Preferences1Click();
     // Preferences confirmed with OK.
@@ -261,6 +263,8 @@ private:
     void setCopyEnabled(bool enabled);
     // The grid of a new or opened font, drawn in the editor colours.
     void showNewGrid();
+    // A font made here (New, Import) becomes the document, not yet saved.
+    void startNewFont(TFont font, const QString &title, int currentChar);
     // A new font not yet written anywhere: its default name may belong to
     // someone else's file.
     bool FNeverSaved = false;

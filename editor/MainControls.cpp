@@ -65,6 +65,8 @@ void TMainForm::createMenus()
                    &TMainForm::Export1Click);
     Export1->setEnabled(Document->FontLoaded());
     File1->addSeparator();
+    Import1 = item(File1, QStringLiteral("&Import..."), {}, &TMainForm::Import1Click);
+    File1->addSeparator();
     Exit1 = item(File1, QStringLiteral("E&xit"), {}, &TMainForm::Exit1Click);
 
     Edit1 = new QMenu(QStringLiteral("&Edit"), this);

@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "Errors.h"
 #include "FontFile.h"
+#include "FontImport.h"
 #include "Image.h"
 #include "Preferences.h"
 #include "Preview.h"
@@ -21,7 +22,7 @@ namespace {
 // The largest glyph the Font Parameters dialog offers. The grid's square
 // cells are fitted to the height, so a font much wider than high would need
 // an image of gigabytes: the editor takes no font beyond this size.
-constexpr int MaxFontSize = 50;
+constexpr int MaxFontSize = MaxEditableFontSize;
 
 bool fitsEditor(int width, int height)
 {
@@ -87,8 +88,12 @@ void TMainForm::NewFont()
         CharacterPreview1->setChecked(false);
         return;
     }
-    const QString title = QStringLiteral("Untitled");
-    CurrentChar = 32;
+    startNewFont(std::move(font), QStringLiteral("Untitled"), 32);
+}
+
+void TMainForm::startNewFont(TFont font, const QString &title, int currentChar)
+{
+    CurrentChar = currentChar;
     Document->load(std::move(font), title + QStringLiteral(".fnt"), title);
     FNeverSaved = true;
     UpdateStatusBar();
@@ -98,7 +103,7 @@ void TMainForm::NewFont()
     setCopyEnabled(true);
     if (CharacterPreview1->isChecked()) {
         openPreview();
-        RefreshPreview(Document->glyph(32));
+        RefreshPreview(Document->glyph(CurrentChar));
     }
 }
 

@@ -32,6 +32,11 @@ struct TFontReadResult {
     bool PartialKept = false;
     // Why the read failed, for the user: empty when it did not.
     QString Reason;
+    // Sources that know where letters stand: rows from the cell's top down
+    // to that line; -1 when the source does not say.
+    int Baseline = -1;
+    // Glyphs the source holds that have no code 0..255 here.
+    int GlyphsSkipped = 0;
 
     bool ok() const { return Status == TFontReadStatus::Ok; }
 };

@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick
     fp-compiler
+    zlib1g-dev console-setup-linux otf2bdf fonts-dejavu-core
     gcc xfonts-utils bdf2psf
 )
 if [ "${1:-}" = "--fuzz" ]; then

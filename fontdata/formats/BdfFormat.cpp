@@ -1,5 +1,6 @@
 #include "BdfFormat.h"
 
+#include "BdfReader.h"
 #include "GlyphBits.h"
 
 namespace {
@@ -125,5 +126,8 @@ TFontFormat bdfFormat()
     format.Extensions = {QStringLiteral("bdf")};
     format.Options = {familyOption};
     format.Write = writeBdf;
+    format.Read = [](const QString &fileName, const TFormatValues &, TFont &font) {
+        return readBdfFile(fileName, font);
+    };
     return format;
 }

@@ -7,6 +7,9 @@
 #include "GfxFormat.h"
 #include "PascalFormat.h"
 #include "PngFormat.h"
+#include "BuiltInFormat.h"
+#include "PsfReader.h"
+#include "TrueTypeReader.h"
 
 #include <QFileInfo>
 
@@ -78,9 +81,10 @@ bool writeFontAs(const TFontFormat &format, const TExportRequest &request, QByte
 
 const std::vector<TFontFormat> &fontFormats()
 {
-    static const std::vector<TFontFormat> formats{fntFormat(),   pascalFormat(), cArrayFormat(),
-                                                  cgramFormat(), gfxFormat(),    bdfFormat(),
-                                                  pngFormat()};
+    static const std::vector<TFontFormat> formats{
+        fntFormat(), pascalFormat(),   cArrayFormat(),  cgramFormat(),  gfxFormat(),
+        bdfFormat(), pngFormat(),      psfFormat(),     trueTypeFormat(), builtInFormat(),
+        familyFormat()};
     return formats;
 }
 

@@ -46,6 +46,8 @@ struct TFontFormat {
     std::function<TFontReadResult(const QString &fileName, const TFormatValues &values,
                                   TFont &font)>
         Read;
+    // Reading draws with Qt's fonts, which needs a QGuiApplication.
+    bool Renders = false;
 
     QString value(const TFormatValues &values, const QString &name) const;
     // "C array (*.c *.h)"

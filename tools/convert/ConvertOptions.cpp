@@ -8,7 +8,7 @@ QString formatNames(bool writing)
 {
     QStringList names;
     for (const TFontFormat &format : fontFormats())
-        if (writing ? bool(format.Write) : bool(format.Read))
+        if (writing ? bool(format.Write) : format.Read && !format.Extensions.isEmpty())
             names << format.Name;
     return names.join(QStringLiteral(", "));
 }
@@ -37,8 +37,8 @@ TConvertOptions::TConvertOptions()
 {
     FParser.setApplicationDescription(
         QStringLiteral("Converts a font to a file for firmware, another font tool or a picture.\n"
-                       "INPUT is a font file (%1 by its extension) or builtin:NAME where "
-                       "available. OUTPUT - writes to standard output.")
+                       "INPUT is a font file (%1 by its extension), builtin:NAME (a built-in "
+                       "set) or family:NAME (an installed font family). OUTPUT - writes to standard output.")
             .arg(formatNames(false)));
     FParser.addOption(FHelp);
     FParser.addOption(FFormat);

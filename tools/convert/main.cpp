@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <cstdio>
+#include <memory>
 
 // Converts a font into any format of the table, with no display and no
 // widgets: for build scripts and CI.
@@ -54,11 +56,28 @@ bool writeOutput(const QString &output, bool toStandardOutput, const QByteArray 
     return false;
 }
 
+// Fonts rendered with Qt need a QGuiApplication; the offscreen platform
+// gives one without a display. Any argument that names such a source (the
+// input, or by chance an option's value) asks for it; other conversions stay
+// without the GUI library's start-up.
+std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        QString source;
+        const TFontFormat *reader = fontFormatForInput(QString::fromLocal8Bit(argv[i]), source);
+        if (reader && reader->Renders) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            return std::make_unique<QGuiApplication>(argc, argv);
+        }
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("dotsmith-convert"));
 
     TConvertOptions options;

@@ -1,0 +1,358 @@
+#include "ImportDialog.h"
+
+#include "Application.h"
+#include "CodeSelection.h"
+#include "Prompts.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+constexpr int sheetColumns = 16;
+constexpr int sheetGap = 3;
+constexpr QRgb sheetPaper = 0xFFFFFFFF;
+constexpr QRgb sheetUnlit = 0xFFDDDDDD;
+constexpr QRgb sheetLit = 0xFF202020;
+
+// The glyphs side by side, sixteen a row, a few screen pixels a dot.
+QImage glyphSheet(int width, int height,
+                  const std::vector<std::pair<int, const std::uint8_t *>> &glyphs)
+{
+    if (glyphs.empty())
+        return QImage();
+    const int dot = std::clamp(48 / std::max(width, height), 1, 4);
+    const int cellWidth = width * dot + sheetGap, cellHeight = height * dot + sheetGap;
+    const int rows = (int(glyphs.size()) + sheetColumns - 1) / sheetColumns;
+    QImage sheet(sheetColumns * cellWidth + sheetGap, rows * cellHeight + sheetGap,
+                 QImage::Format_RGB32);
+    sheet.fill(sheetPaper);
+    QPainter painter(&sheet);
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const int left = sheetGap + int(i) % sheetColumns * cellWidth;
+        const int top = sheetGap + int(i) / sheetColumns * cellHeight;
+        for (int row = 0; row < height; ++row)
+            for (int col = 0; col < width; ++col) {
+                const bool lit = glyphs[i].second[row * width + col] == GlyphPixelOn;
+                painter.fillRect(left + col * dot, top + row * dot, dot, dot,
+                                 QColor::fromRgb(lit ? sheetLit : sheetUnlit));
+            }
+    }
+    return sheet;
+}
+
+QString sizeRefusal(int width, int height)
+{
+    return QStringLiteral("The font is %1 x %2 dots; at most %3 x %3 can be edited.")
+        .arg(width)
+        .arg(height)
+        .arg(MaxEditableFontSize);
+}
+
+} // namespace
+
+TImportDialog::TImportDialog(QWidget *owner, const TFont *current)
+    : QDialog(owner), FCurrent(current)
+{
+    setWindowTitle(QStringLiteral("Import"));
+    setMinimumWidth(600);
+    auto *layout = new QVBoxLayout(this);
+
+    auto *sourceGroup = new QGroupBox(QStringLiteral("Source"), this);
+    auto *sourceForm = new QFormLayout(sourceGroup);
+    SourceKindBox = new QComboBox(sourceGroup);
+    SourceKindBox->addItems({QStringLiteral("Font file"), QStringLiteral("Installed family"),
+                             QStringLiteral("Built-in set")});
+    sourceForm->addRow(QStringLiteral("From"), SourceKindBox);
+    FSourcePages = new QStackedWidget(sourceGroup);
+    auto *filePage = new QWidget(FSourcePages);
+    auto *fileRow = new QHBoxLayout(filePage);
+    fileRow->setContentsMargins(0, 0, 0, 0);
+    FileEdit = new QLineEdit(filePage);
+    BrowseBtn = new QPushButton(QStringLiteral("Browse..."), filePage);
+    fileRow->addWidget(FileEdit);
+    fileRow->addWidget(BrowseBtn);
+    FamilyBox = new QFontComboBox(FSourcePages);
+    FamilyBox->setFontFilters(QFontComboBox::ScalableFonts);
+    BuiltInBox = new QComboBox(FSourcePages);
+    BuiltInBox->addItems(builtInSetNames());
+    FSourcePages->addWidget(filePage);
+    FSourcePages->addWidget(FamilyBox);
+    FSourcePages->addWidget(BuiltInBox);
+    sourceForm->addRow(FSourcePages);
+    layout->addWidget(sourceGroup);
+
+    FOptionsBox = new QGroupBox(QStringLiteral("Options"), this);
+    FOptionsForm = new QFormLayout(FOptionsBox);
+    FOptionsBox->hide(); // until a source has options
+    layout->addWidget(FOptionsBox);
+
+    auto *targetGroup = new QGroupBox(QStringLiteral("Into"), this);
+    auto *targetForm = new QFormLayout(targetGroup);
+    NewFontBtn = new QRadioButton(QStringLiteral("A new font"), targetGroup);
+    CurrentFontBtn = new QRadioButton(QStringLiteral("The current font"), targetGroup);
+    NewFontBtn->setChecked(true);
+    CurrentFontBtn->setEnabled(current != nullptr);
+    targetForm->addRow(NewFontBtn);
+    targetForm->addRow(CurrentFontBtn);
+    CodesEdit = new QLineEdit(targetGroup);
+    CodesEdit->setPlaceholderText(QStringLiteral("all, or as 48-57,65"));
+    targetForm->addRow(QStringLiteral("Codes"), CodesEdit);
+    PlacementBox = new QComboBox(targetGroup);
+    PlacementBox->addItems({QStringLiteral("top-left"), QStringLiteral("baseline")});
+    targetForm->addRow(QStringLiteral("Placement"), PlacementBox);
+    CellBaselineEdit = new QLineEdit(targetGroup);
+    CellBaselineEdit->setText(QString::number(current ? current->Height : 0));
+    targetForm->addRow(QStringLiteral("Baseline row"), CellBaselineEdit);
+    layout->addWidget(targetGroup);
+
+    auto *scroll = new QScrollArea(this);
+    PreviewLabel = new QLabel(scroll);
+    scroll->setWidget(PreviewLabel);
+    scroll->setMinimumHeight(160);
+    layout->addWidget(scroll, 1);
+    StatusLabel = new QLabel(this);
+    StatusLabel->setWordWrap(true);
+    layout->addWidget(StatusLabel);
+    Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addWidget(Buttons);
+
+    connect(SourceKindBox, &QComboBox::currentIndexChanged, this, [this](int kind) {
+        FSourcePages->setCurrentIndex(kind);
+        reload();
+    });
+    connect(BrowseBtn, &QPushButton::clicked, this, &TImportDialog::BrowseBtnClick);
+    connect(FileEdit, &QLineEdit::editingFinished, this, &TImportDialog::reload);
+    connect(FamilyBox, &QFontComboBox::currentFontChanged, this, &TImportDialog::reload);
+    connect(BuiltInBox, &QComboBox::currentIndexChanged, this, &TImportDialog::reload);
+    for (QRadioButton *target : {NewFontBtn, CurrentFontBtn})
+        connect(target, &QRadioButton::toggled, this, &TImportDialog::refresh);
+    for (QLineEdit *edit : {CodesEdit, CellBaselineEdit})
+        connect(edit, &QLineEdit::editingFinished, this, &TImportDialog::refresh);
+    connect(PlacementBox, &QComboBox::currentIndexChanged, this, &TImportDialog::refresh);
+    connect(Buttons, &QDialogButtonBox::accepted, this, &TImportDialog::accept);
+    connect(Buttons, &QDialogButtonBox::rejected, this, &TImportDialog::reject);
+    reload();
+}
+
+QString TImportDialog::sourceText() const
+{
+    switch (SourceKindBox->currentIndex()) {
+    case FromFamily:
+        return FamilySourcePrefix + FamilyBox->currentFont().family();
+    case FromBuiltInSet:
+        return BuiltInSourcePrefix + BuiltInBox->currentText();
+    default:
+        return FileEdit->text().trimmed();
+    }
+}
+
+QString TImportDialog::newFontTitle() const
+{
+    switch (SourceKindBox->currentIndex()) {
+    case FromFamily:
+        return FamilyBox->currentFont().family();
+    case FromBuiltInSet:
+        return BuiltInBox->currentText();
+    default:
+        return FileNameStem(FileEdit->text().trimmed());
+    }
+}
+
+bool TImportDialog::intoNewFont() const { return !CurrentFontBtn->isChecked(); }
+
+QWidget *TImportDialog::optionBox(const QString &name) const
+{
+    for (const auto &[optionName, box] : FOptionBoxes)
+        if (optionName == name)
+            return box;
+    return nullptr;
+}
+
+void TImportDialog::setOption(const QString &name, const QString &value)
+{
+    QWidget *box = optionBox(name);
+    if (auto *choices = qobject_cast<QComboBox *>(box))
+        choices->setCurrentText(value);
+    else if (auto *edit = qobject_cast<QLineEdit *>(box)) {
+        edit->setText(value);
+        reload();
+    }
+}
+
+void TImportDialog::BrowseBtnClick()
+{
+    TFileDialogOptions options;
+    options.title = QStringLiteral("Import font");
+    QStringList filters;
+    for (const TFontFormat &format : fontFormats())
+        if (format.Read && !format.Extensions.isEmpty())
+            filters << QStringLiteral("%1|*.%2")
+                           .arg(format.Description, format.Extensions.join(QStringLiteral(";*.")));
+    filters << QStringLiteral("All files|*");
+    options.filter = filters.join(QLatin1Char('|'));
+    options.fileName = FileEdit->text();
+    QString chosen;
+    if (!prompts().openFileName(options, chosen))
+        return;
+    FileEdit->setText(chosen);
+    reload();
+}
+
+TFormatValues TImportDialog::optionValues() const
+{
+    TFormatValues values;
+    for (const auto &[name, box] : FOptionBoxes) {
+        if (auto *choices = qobject_cast<QComboBox *>(box))
+            values.insert(name, choices->currentText());
+        else if (auto *edit = qobject_cast<QLineEdit *>(box))
+            values.insert(name, edit->text().trimmed());
+    }
+    return values;
+}
+
+void TImportDialog::rebuildOptions()
+{
+    const QString source = sourceText();
+    QString name;
+    const TFontFormat *format = source.isEmpty() ? nullptr : fontFormatForInput(source, name);
+    if (format == FOptionsFormat)
+        return;
+    FOptionsFormat = format;
+    while (FOptionsForm->rowCount() > 0)
+        FOptionsForm->removeRow(0);
+    FOptionBoxes.clear();
+    FOptionsBox->setVisible(format && !format->Options.empty());
+    if (!format)
+        return;
+    for (const TFormatOption &option : format->Options) {
+        QWidget *box;
+        if (option.Choices.isEmpty()) {
+            auto *edit = new QLineEdit(option.Default, FOptionsBox);
+            edit->setPlaceholderText(QStringLiteral("automatic"));
+            connect(edit, &QLineEdit::editingFinished, this, &TImportDialog::reload);
+            box = edit;
+        } else {
+            auto *choices = new QComboBox(FOptionsBox);
+            choices->addItems(option.Choices);
+            choices->setCurrentText(option.Default);
+            connect(choices, &QComboBox::currentIndexChanged, this, &TImportDialog::reload);
+            box = choices;
+        }
+        FOptionsForm->addRow(option.Label, box);
+        FOptionBoxes.append({option.Name, box});
+    }
+}
+
+void TImportDialog::reload()
+{
+    rebuildOptions();
+    const QString source = sourceText();
+    FReadOk = false;
+    if (source.isEmpty()) {
+        FRead = TFontReadResult();
+        FRead.Reason = QStringLiteral("Choose a font file.");
+    } else {
+        TFont font;
+        FRead = readFontSource(source, optionValues(), font);
+        FReadOk = FRead.ok();
+        if (FReadOk)
+            FSource = std::move(font);
+    }
+    refresh();
+}
+
+std::vector<int> TImportDialog::selectedCodes(QString &error) const
+{
+    const auto codes = parseCodeSelection(CodesEdit->text(), FSource.First, FSource.Last,
+                                          FSource.First, FSource.Last, error);
+    return codes ? *codes : std::vector<int>();
+}
+
+void TImportDialog::showStatus(const QString &text, bool failed)
+{
+    StatusLabel->setText(text);
+    StatusLabel->setStyleSheet(failed ? QStringLiteral("color: #b00000") : QString());
+}
+
+void TImportDialog::refresh()
+{
+    const bool current = !intoNewFont();
+    CodesEdit->setEnabled(current);
+    PlacementBox->setEnabled(current);
+    CellBaselineEdit->setEnabled(current);
+    FPlaced = TPlacedGlyphs();
+    FPreview = QImage();
+    if (!FReadOk) {
+        PreviewLabel->clear();
+        PreviewLabel->adjustSize();
+        showStatus(FRead.Reason, true);
+        return;
+    }
+    QString text = QStringLiteral("%1 x %2 dots, codes %3..%4")
+                       .arg(FSource.Width)
+                       .arg(FSource.Height)
+                       .arg(FSource.First)
+                       .arg(FSource.Last);
+    if (FRead.GlyphsSkipped > 0)
+        text += QStringLiteral("; %1 glyphs without a code 0..255 skipped").arg(FRead.GlyphsSkipped);
+    std::vector<std::pair<int, const std::uint8_t *>> shown;
+    bool failed = false;
+    if (current) {
+        QString error;
+        const std::vector<int> codes = selectedCodes(error);
+        const int baseline = CellBaselineEdit->text().toInt();
+        FPlaced = placeGlyphs(FSource, FRead.Baseline, codes, FCurrent->Width, FCurrent->Height,
+                              PlacementBox->currentIndex() == 1 ? TGlyphPlacement::Baseline
+                                                                : TGlyphPlacement::TopLeft,
+                              baseline);
+        for (const auto &[code, dots] : FPlaced.Glyphs)
+            shown.emplace_back(code, dots.data());
+        if (!error.isEmpty()) {
+            text = error;
+            failed = true;
+        } else {
+            text += QStringLiteral("; %1 glyphs replace the current ones").arg(codes.size());
+            if (FPlaced.Cropped > 0)
+                text += QStringLiteral(", %1 of them cropped").arg(FPlaced.Cropped);
+        }
+        FPreview = glyphSheet(FCurrent->Width, FCurrent->Height, shown);
+    } else {
+        for (int code = FSource.First; code <= FSource.Last; ++code)
+            shown.emplace_back(code, FSource.Glyphs[std::size_t(code)]);
+        FPreview = glyphSheet(FSource.Width, FSource.Height, shown);
+    }
+    PreviewLabel->setPixmap(QPixmap::fromImage(FPreview));
+    PreviewLabel->adjustSize();
+    showStatus(text, failed);
+}
+
+void TImportDialog::accept()
+{
+    QString refusal;
+    if (!FReadOk)
+        refusal = FRead.Reason;
+    else if (intoNewFont() &&
+             (FSource.Width > MaxEditableFontSize || FSource.Height > MaxEditableFontSize))
+        refusal = sizeRefusal(FSource.Width, FSource.Height);
+    else if (!intoNewFont())
+        selectedCodes(refusal);
+    if (!refusal.isEmpty()) {
+        showErrorMessage(refusal);
+        return;
+    }
+    QDialog::accept();
+}

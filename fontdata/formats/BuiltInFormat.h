@@ -1,0 +1,10 @@
+#pragma once
+
+#include "FontFormat.h"
+
+// The seven built-in character sets as a source: "builtin:NAME", each at
+// its own size and range. Its Read takes the set's name (any case).
+TFontFormat builtInFormat();
+
+// The names of the built-in sets, as "builtin:" takes them.
+QStringList builtInSetNames();

@@ -1,0 +1,252 @@
+#include "TrueTypeReader.h"
+
+#include "BoundedFile.h"
+#include "CodePages.h"
+#include "ReadFailure.h"
+
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+
+// Real font files are a few MiB; large CJK collections stay below this.
+constexpr std::size_t fontFileLimit = std::size_t(64) << 20;
+// The size ascent and descent are measured at before the fitting size is
+// known.
+constexpr qreal measuringSize = 100;
+
+struct TRenderOptions {
+    int PixelSize = 0; // 0: fit the cell
+    int Width = 8;
+    int Height = 16;
+    int Baseline = -1; // -1: centre ascent and descent in the cell
+    bool Centre = false;
+    TCodePage Page = TCodePage::Latin1;
+};
+
+// The whole number the option holds, or its default when empty.
+bool optionNumber(const TFormatValues &values, const QString &name, int low, int high,
+                  int &value, QString &why)
+{
+    const QString text = values.value(name).trimmed();
+    if (text.isEmpty())
+        return true;
+    bool ok = false;
+    const int given = text.toInt(&ok);
+    if (!ok || given < low || given > high) {
+        why = QStringLiteral("%1 \"%2\" is not a whole number of %3..%4")
+                  .arg(name, text)
+                  .arg(low)
+                  .arg(high);
+        return false;
+    }
+    value = given;
+    return true;
+}
+
+bool parseOptions(const TFormatValues &values, TRenderOptions &options, QString &why)
+{
+    const QString cell = values.value(QStringLiteral("cell")).trimmed();
+    if (!cell.isEmpty()) {
+        static const QRegularExpression pattern(QStringLiteral("^(\\d{1,6})\\s*[xX]\\s*(\\d{1,6})$"));
+        const QRegularExpressionMatch match = pattern.match(cell);
+        if (!match.hasMatch()) {
+            why = QStringLiteral("cell \"%1\" is not written W x H, as in 8x16").arg(cell);
+            return false;
+        }
+        options.Width = match.captured(1).toInt();
+        options.Height = match.captured(2).toInt();
+        if (options.Width < 1 || options.Height < 1 || options.Width > ImportMaxGlyphSide ||
+            options.Height > ImportMaxGlyphSide) {
+            why = QStringLiteral("cell %1 x %2: each side is 1..%3 dots")
+                      .arg(options.Width)
+                      .arg(options.Height)
+                      .arg(ImportMaxGlyphSide);
+            return false;
+        }
+    }
+    if (!optionNumber(values, QStringLiteral("pixel-size"), 1, 4 * ImportMaxGlyphSide,
+                      options.PixelSize, why) ||
+        !optionNumber(values, QStringLiteral("baseline"), 0, options.Height, options.Baseline,
+                      why))
+        return false;
+    const QString align = values.value(QStringLiteral("align"), QStringLiteral("left"));
+    if (align != QLatin1String("left") && align != QLatin1String("centre")) {
+        why = QStringLiteral("align \"%1\" is not left or centre").arg(align);
+        return false;
+    }
+    options.Centre = align == QLatin1String("centre");
+    const QString page = values.value(QStringLiteral("codepage"), QStringLiteral("latin1"));
+    if (!codePageFromName(page, options.Page)) {
+        why = QStringLiteral("unknown code page \"%1\"").arg(page);
+        return false;
+    }
+    return true;
+}
+
+// Without a QGuiApplication Qt has no font engine to ask.
+bool canRender(const QString &source, TFontReadResult &refusal)
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return true;
+    refusal = readFailure(TFontReadStatus::CannotOpen, source,
+                          QStringLiteral("rendering a font needs a graphical application"));
+    return false;
+}
+
+void fitToCell(QRawFont &raw, TRenderOptions &options)
+{
+    if (options.PixelSize == 0) {
+        raw.setPixelSize(measuringSize);
+        const qreal extent = raw.ascent() + raw.descent();
+        options.PixelSize =
+            std::max(1, int(std::floor(options.Height * measuringSize / std::max<qreal>(extent, 1))));
+    }
+    raw.setPixelSize(options.PixelSize);
+    if (options.Baseline < 0) {
+        const qreal slack = options.Height - (raw.ascent() + raw.descent());
+        options.Baseline = std::clamp(int(std::lround(slack / 2 + raw.ascent())), 0, options.Height);
+    }
+}
+
+// Every code whose character the font has, drawn into the cell. Full
+// hinting snaps stems and thin strokes to whole dots, as a pixel font has
+// them; a dot is lit where the drawing is darker than mid grey.
+TFontReadResult renderCodes(QRawFont &raw, const QString &source, TRenderOptions options,
+                            TFont &font)
+{
+    fitToCell(raw, options);
+    TFont rendered;
+    rendered.Width = options.Width;
+    rendered.Height = options.Height;
+    rendered.First = 256;
+    rendered.Last = -1;
+    if (!AllocGlyphSet(rendered.Glyphs, rendered.Width, rendered.Height))
+        return cellTooLarge(source, rendered.Width, rendered.Height);
+    QImage cell(options.Width, options.Height, QImage::Format_RGB32);
+    int drawn = 0;
+    for (int code = 0; code < 256; ++code) {
+        const char32_t character = unicodeOfCode(options.Page, code);
+        if (character == 0 || QChar::category(character) == QChar::Other_Control ||
+            !raw.supportsCharacter(uint(character)))
+            continue;
+        const QList<quint32> indexes = raw.glyphIndexesForString(QString::fromUcs4(&character, 1));
+        if (indexes.size() != 1)
+            continue;
+        const qreal advance = raw.advancesForGlyphIndexes(indexes).value(0).x();
+        cell.fill(Qt::white);
+        {
+            QPainter painter(&cell);
+            painter.setRenderHint(QPainter::TextAntialiasing, false);
+            QGlyphRun run;
+            run.setRawFont(raw);
+            run.setGlyphIndexes(indexes);
+            run.setPositions({QPointF(options.Centre ? std::round((options.Width - advance) / 2) : 0,
+                                      options.Baseline)});
+            painter.setPen(Qt::black);
+            painter.drawGlyphRun(QPointF(0, 0), run);
+        }
+        std::uint8_t *glyph = rendered.Glyphs[std::size_t(code)];
+        for (int row = 0; row < options.Height; ++row) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(cell.constScanLine(row));
+            for (int col = 0; col < options.Width; ++col)
+                if (qGray(line[col]) < 128)
+                    glyph[row * options.Width + col] = GlyphPixelOn;
+        }
+        ++drawn;
+        rendered.First = std::min(rendered.First, code);
+        rendered.Last = code;
+    }
+    if (drawn == 0)
+        return readFailure(TFontReadStatus::InvalidHeader, source,
+                           QStringLiteral("the font has no character of codes 0..255"));
+    TFontReadResult result;
+    result.GlyphsComplete = drawn;
+    result.Baseline = options.Baseline;
+    font = std::move(rendered);
+    return result;
+}
+
+} // namespace
+
+TFontReadResult readTrueTypeFile(const QString &fileName, const TFormatValues &values,
+                                 TFont &font)
+{
+    TFontReadResult refusal;
+    if (!canRender(fileName, refusal))
+        return refusal;
+    TRenderOptions options;
+    QString why;
+    if (!parseOptions(values, options, why))
+        return readFailure(TFontReadStatus::InvalidHeader, fileName, why);
+    QByteArray bytes;
+    const TFontReadStatus read = readBoundedFile(fileName, fontFileLimit, bytes, why);
+    if (read != TFontReadStatus::Ok)
+        return readFailure(read, fileName, why);
+    QRawFont raw(bytes, measuringSize, QFont::PreferFullHinting);
+    if (!raw.isValid())
+        return readFailure(TFontReadStatus::InvalidHeader, fileName,
+                           QStringLiteral("not a TrueType or OpenType font"));
+    return renderCodes(raw, fileName, options, font);
+}
+
+TFontReadResult readInstalledFamily(const QString &family, const TFormatValues &values,
+                                    TFont &font)
+{
+    TFontReadResult refusal;
+    if (!canRender(family, refusal))
+        return refusal;
+    TRenderOptions options;
+    QString why;
+    if (!parseOptions(values, options, why))
+        return readFailure(TFontReadStatus::InvalidHeader, family, why);
+    // Qt would quietly draw another family for a name it does not know.
+    if (!QFontDatabase::families().contains(family, Qt::CaseInsensitive))
+        return readFailure(TFontReadStatus::CannotOpen, family,
+                           QStringLiteral("no font family of this name is installed"));
+    QFont chosen(family);
+    chosen.setPixelSize(int(measuringSize));
+    chosen.setHintingPreference(QFont::PreferFullHinting);
+    QRawFont raw = QRawFont::fromFont(chosen);
+    if (!raw.isValid())
+        return readFailure(TFontReadStatus::InvalidHeader, family,
+                           QStringLiteral("the family has no outline font to render"));
+    return renderCodes(raw, family, options, font);
+}
+
+TFontFormat trueTypeFormat()
+{
+    TFontFormat format;
+    format.Name = QStringLiteral("ttf");
+    format.Description = QStringLiteral("TrueType and OpenType fonts");
+    format.Extensions = {QStringLiteral("ttf"), QStringLiteral("otf")};
+    format.Options = {
+        {QStringLiteral("pixel-size"), QStringLiteral("Pixel size"), {}, QString()},
+        {QStringLiteral("cell"), QStringLiteral("Cell (W x H)"), {}, QStringLiteral("8x16")},
+        {QStringLiteral("baseline"), QStringLiteral("Baseline row"), {}, QString()},
+        {QStringLiteral("align"), QStringLiteral("Horizontal placement"),
+         {QStringLiteral("left"), QStringLiteral("centre")}, QStringLiteral("left")},
+        {QStringLiteral("codepage"), QStringLiteral("Code page"), codePageNames(),
+         QStringLiteral("latin1")},
+    };
+    format.Read = readTrueTypeFile;
+    format.Renders = true;
+    return format;
+}
+
+TFontFormat familyFormat()
+{
+    TFontFormat format = trueTypeFormat();
+    format.Name = QStringLiteral("family");
+    format.Description = QStringLiteral("Installed font families");
+    format.Extensions.clear();
+    format.Read = readInstalledFamily;
+    return format;
+}

@@ -1,0 +1,141 @@
+#include "DialogFixture.h"
+#include "ImportDialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+class ImportDialogTest : public DialogTest {
+protected:
+    static void chooseBuiltIn(TImportDialog &dialog, const QString &name)
+    {
+        dialog.SourceKindBox->setCurrentIndex(TImportDialog::FromBuiltInSet);
+        dialog.BuiltInBox->setCurrentText(name);
+    }
+
+    static void typeInto(QLineEdit *edit, const QString &text)
+    {
+        edit->setText(text);
+        emit edit->editingFinished();
+    }
+
+    // The colour at the centre of a dot of the preview's cell index, as the
+    // sheet draws it: cells of W x H dots of size side, 3 pixels apart.
+    static QRgb previewDot(const TImportDialog &dialog, int index, int width, int height,
+                           int col, int row)
+    {
+        const int dot = std::clamp(48 / std::max(width, height), 1, 4);
+        const int left = 3 + index % 16 * (width * dot + 3);
+        const int top = 3 + index / 16 * (height * dot + 3);
+        return dialog.previewImage().pixel(left + col * dot + dot / 2, top + row * dot + dot / 2) &
+               0xFFFFFF;
+    }
+};
+
+constexpr QRgb lit = 0x202020, unlit = 0xDDDDDD;
+
+} // namespace
+
+TEST_F(ImportDialogTest, BuiltInSetBecomesANewFontShownInThePreview)
+{
+    TImportDialog dialog(main.get(), nullptr);
+    EXPECT_FALSE(dialog.CurrentFontBtn->isEnabled());
+    chooseBuiltIn(dialog, QStringLiteral("Hitachi"));
+    // '!' is the second cell: its middle column is lit at the top, the
+    // space before it is not.
+    EXPECT_EQ(previewDot(dialog, 1, 5, 7, 2, 0), lit);
+    EXPECT_EQ(previewDot(dialog, 1, 5, 7, 0, 0), unlit);
+    EXPECT_EQ(previewDot(dialog, 0, 5, 7, 2, 0), unlit);
+
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(script.messages.empty());
+    EXPECT_EQ(dialog.newFontTitle(), QStringLiteral("Hitachi"));
+    const TFont font = dialog.takeNewFont();
+    EXPECT_EQ(font.Width, 5);
+    EXPECT_EQ(font.Height, 7);
+    EXPECT_EQ(font.First, 32);
+    EXPECT_EQ(font.Last, 223);
+}
+
+TEST_F(ImportDialogTest, PreviewFollowsTheCodesForTheCurrentFont)
+{
+    openFont(QStringLiteral("cur.fnt"), 8, 8, 32, 126);
+    TImportDialog dialog(main.get(), &main->Document->font());
+    chooseBuiltIn(dialog, QStringLiteral("mat5x7"));
+    dialog.CurrentFontBtn->setChecked(true);
+    typeInto(dialog.CodesEdit, QStringLiteral("73")); // 'I': middle column lit
+    EXPECT_EQ(previewDot(dialog, 0, 8, 8, 2, 3), lit);
+    typeInto(dialog.CodesEdit, QStringLiteral("32"));
+    EXPECT_EQ(previewDot(dialog, 0, 8, 8, 2, 3), unlit);
+    typeInto(dialog.CodesEdit, QStringLiteral("65-66"));
+    ASSERT_EQ(dialog.placedGlyphs().Glyphs.size(), 2u);
+    EXPECT_EQ(dialog.placedGlyphs().Glyphs[1].first, 66);
+    EXPECT_EQ(dialog.placedGlyphs().Glyphs[1].second.size(), 64u);
+
+    // A code the source does not have is refused at OK.
+    typeInto(dialog.CodesEdit, QStringLiteral("200"));
+    script.answerMessage(mrOk);
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_TRUE(script.messages[0].text.contains(QLatin1String("200")));
+}
+
+TEST_F(ImportDialogTest, RefusalsNameTheReason)
+{
+    TImportDialog dialog(main.get(), nullptr);
+    const QString missing = path(QStringLiteral("missing.psf"));
+    typeInto(dialog.FileEdit, missing);
+    EXPECT_TRUE(dialog.StatusLabel->text().startsWith(missing));
+    EXPECT_TRUE(dialog.previewImage().isNull());
+    script.answerMessage(mrOk);
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_TRUE(script.messages[0].text.startsWith(missing));
+
+    // Rendered into a cell larger than the editor edits.
+    typeInto(dialog.FileEdit, QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"));
+    dialog.setOption(QStringLiteral("cell"), QStringLiteral("60x20"));
+    script.answerMessage(mrOk);
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(script.messages.size(), 2u);
+    EXPECT_EQ(script.messages[1].text,
+              QStringLiteral("The font is 60 x 20 dots; at most 50 x 50 can be edited."));
+}
+
+// File, Import over the open font: the chosen codes change in one step
+// that Undo takes back.
+TEST_F(ImportDialogTest, ImportFromTheMenuIsOneUndoableStep)
+{
+    openFont(QStringLiteral("cur.fnt"), 5, 7, 32, 126);
+    const std::vector<std::uint8_t> before(main->Document->glyph(65),
+                                           main->Document->glyph(65) + 35);
+    QTimer::singleShot(0, [this] {
+        auto *dialog = qobject_cast<TImportDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        chooseBuiltIn(*dialog, QStringLiteral("Hitachi"));
+        dialog->CurrentFontBtn->setChecked(true);
+        typeInto(dialog->CodesEdit, QStringLiteral("65-72"));
+        dialog->Buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    main->Import1Click();
+    TFont hitachi;
+    ASSERT_TRUE(readFontSource(QStringLiteral("builtin:Hitachi"), {}, hitachi).ok());
+    for (int code = 64; code <= 73; ++code)
+        EXPECT_EQ(std::equal(main->Document->glyph(code), main->Document->glyph(code) + 35,
+                             hitachi.Glyphs[std::size_t(code)]),
+                  code >= 65 && code <= 72)
+            << code;
+    main->Document->history()->undo();
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), main->Document->glyph(65)));
+}
