@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -17,9 +18,19 @@ namespace {
 // A writer takes milliseconds; a temporary this old was left by one that died.
 constexpr qint64 LeftoverAgeSeconds = 60;
 
+// Our writers mark their temporaries before writing a byte: a user's own
+// file named like one ("font.fnt.backup") is never taken for a leftover.
+constexpr char TemporaryMark[] = "user.dotsmith.temporary";
+
+bool isOurLeftover(int fd, const QFileInfo &entry)
+{
+    return entry.size() == 0 || ::fgetxattr(fd, TemporaryMark, nullptr, 0) >= 0;
+}
+
 // Removes the temporaries that writers of this file left when they were
 // killed: QSaveFile names them after the target with a dot and six letters
-// or digits. A live writer holds a file lock on its temporary, so it keeps it.
+// or digits, and ours carry the mark (or are still empty). A live writer
+// holds a file lock on its temporary, so it keeps it.
 void removeLeftoverTemporaries(const QString &target)
 {
     const QFileInfo targetInfo(target);
@@ -37,7 +48,7 @@ void removeLeftoverTemporaries(const QString &target)
         const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0)
             continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        if (isOurLeftover(fd, entry) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
             ::unlink(name.constData());
         ::close(fd);
     }
@@ -58,8 +69,11 @@ bool TSafeFile::open()
         return false;
     if (!FFile.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    // Marks the temporary as a live writer's for removeLeftoverTemporaries().
+    // Marks the temporary as ours, and as a live writer's, for
+    // removeLeftoverTemporaries(). A folder without extended attributes
+    // keeps its leftovers rather than risk a user's file.
     ::flock(FFile.handle(), LOCK_EX | LOCK_NB);
+    ::fsetxattr(FFile.handle(), TemporaryMark, "1", 1, 0);
     return true;
 }
 
@@ -77,6 +91,8 @@ bool TSafeFile::writeAll(std::span<const QByteArrayView> pieces)
 
 void TSafeFile::writeAndCommit(std::span<const QByteArrayView> pieces)
 {
+    // The finished file carries no mark.
+    ::fremovexattr(FFile.handle(), TemporaryMark);
     if (!writeAll(pieces) || !FFile.commit()) {
         FFile.cancelWriting();
         throw EInOutError::diskFull();

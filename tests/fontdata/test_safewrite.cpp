@@ -8,6 +8,7 @@
 #include <csignal>
 #include <sys/file.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -23,6 +24,15 @@ protected:
         if (ageSeconds > 0)
             file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
                              QFileDevice::FileModificationTime);
+    }
+    // The mark our writers put on their temporaries; none for an empty name.
+    static void markAsTemporary(const QString &name)
+    {
+        if (!name.isEmpty()) {
+            ASSERT_EQ(setxattr(QFile::encodeName(name).constData(), "user.dotsmith.temporary", "1",
+                               1, 0),
+                      0);
+        }
     }
     static QByteArray fileBytes(const QString &name)
     {
@@ -64,17 +74,24 @@ TEST_F(SafeWriteTest, OldLeftoverTemporariesOfTheFileGoAtItsNextSave)
     writeFile(target, "old");
     const QString leftover = path("font.fnt.Ab12Cd");
     writeFile(leftover, "killed writer", 120);
+    markAsTemporary(leftover);
+    const QString emptyLeftover = path("font.fnt.Ef34Gh"); // killed before its first byte
+    writeFile(emptyLeftover, "", 120);
     const QString held = path("font.fnt.Qq11Rr");
     writeFile(held, "slow writer", 120);
+    markAsTemporary(held);
     const QStringList kept = {
         path("font.fnt.Zz99yy"),  // young: its writer may still be at work
+        path("font.fnt.backup"),  // named like one, but the user's own
         path("font.fnt.backup1"), // other names are not ours
         path("font.fnt.bak"),
         path("other.fnt.Ab12Cd"),
         path("font.fnt.Ab.2Cd"),
     };
-    for (const QString &name : kept)
+    for (const QString &name : kept) {
         writeFile(name, "keep", name.endsWith("Zz99yy") ? 0 : 120);
+        markAsTemporary(name.endsWith("backup") ? QString() : name);
+    }
 
     const pid_t holder = holdLock(held);
     ASSERT_GT(holder, 0);
@@ -84,6 +101,7 @@ TEST_F(SafeWriteTest, OldLeftoverTemporariesOfTheFileGoAtItsNextSave)
 
     EXPECT_EQ(fileBytes(target), "new");
     EXPECT_FALSE(QFile::exists(leftover));
+    EXPECT_FALSE(QFile::exists(emptyLeftover));
     EXPECT_TRUE(QFile::exists(held)) << "a live writer's temporary was removed";
     for (const QString &name : kept)
         EXPECT_TRUE(QFile::exists(name)) << name.toStdString();
