@@ -14,6 +14,8 @@ void fuzzBitmap(const std::uint8_t *data, std::size_t size);
 void fuzzFormatText(const std::uint8_t *data, std::size_t size);
 void fuzzFontFile(const std::uint8_t *data, std::size_t size);
 void fuzzDisplayFont(const std::uint8_t *data, std::size_t size);
+void fuzzBdf(const std::uint8_t *data, std::size_t size);
+void fuzzPsf(const std::uint8_t *data, std::size_t size);
 
 // Aborts with the broken promise on the error output.
 void fuzzCheck(bool holds, const char *promise);

@@ -15,6 +15,8 @@ const struct {
     {"format_text", fuzzFormatText},
     {"font_file", fuzzFontFile},
     {"display_font", fuzzDisplayFont},
+    {"bdf", fuzzBdf},
+    {"psf", fuzzPsf},
 };
 
 QStringList inputFiles(const QString &folder)

@@ -1,0 +1,41 @@
+#include "BdfReader.h"
+#include "FuzzTargets.h"
+#include "PsfReader.h"
+
+namespace {
+
+// What every import reader promises: a reason for a failure, and a font that
+// the editor's own file can hold when it succeeds.
+void checkImport(const TFontReadResult &read, const TFont &font)
+{
+    if (!read.ok()) {
+        fuzzCheck(!read.Reason.isEmpty(), "a failed import says why");
+        return;
+    }
+    fuzzCheck(IsValidFontHeader(font.Width, font.Height, font.First, font.Last),
+              "an imported font has a valid size and range");
+    fuzzCheck(font.Glyphs.isAllocated() && font.Glyphs.glyphSize() == font.glyphSize(),
+              "an imported font has its glyphs");
+    fuzzCheck(WriteFontFile(fuzzFilePath(QStringLiteral("imported.fnt")), font),
+              "an imported font can be saved");
+}
+
+} // namespace
+
+void fuzzBdf(const std::uint8_t *data, std::size_t size)
+{
+    TFont font;
+    checkImport(readBdfFile(writeFuzzInput(data, size), font), font);
+}
+
+void fuzzPsf(const std::uint8_t *data, std::size_t size)
+{
+    const QString input = writeFuzzInput(data, size);
+    for (const char *codePage : {"", "latin1", "cp437"}) {
+        TFont font;
+        TFormatValues values;
+        if (*codePage)
+            values.insert(QStringLiteral("codepage"), QString::fromLatin1(codePage));
+        checkImport(readPsfFile(input, values, font), font);
+    }
+}
