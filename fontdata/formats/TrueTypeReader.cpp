@@ -13,6 +13,7 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -176,49 +177,63 @@ TFontReadResult renderCodes(QRawFont &raw, const QString &source, TRenderOptions
 
 } // namespace
 
-TFontReadResult readTrueTypeFile(const QString &fileName, const TFormatValues &values,
-                                 TFont &font)
+namespace {
+
+// The steps every rendered source shares; openFont gives the outlines of
+// the source or the reason it has none.
+TFontReadResult renderSource(const QString &source, const TFormatValues &values, TFont &font,
+                             const std::function<TFontReadResult(QRawFont &raw)> &openFont)
 {
     TFontReadResult refusal;
-    if (!canRender(fileName, refusal))
+    if (!canRender(source, refusal))
         return refusal;
     TRenderOptions options;
     QString why;
     if (!parseOptions(values, options, why))
-        return readFailure(TFontReadStatus::InvalidHeader, fileName, why);
-    QByteArray bytes;
-    const TFontReadStatus read = readBoundedFile(fileName, fontFileLimit, bytes, why);
-    if (read != TFontReadStatus::Ok)
-        return readFailure(read, fileName, why);
-    QRawFont raw(bytes, measuringSize, QFont::PreferFullHinting);
-    if (!raw.isValid())
-        return readFailure(TFontReadStatus::InvalidHeader, fileName,
-                           QStringLiteral("not a TrueType or OpenType font"));
-    return renderCodes(raw, fileName, options, font);
+        return readFailure(TFontReadStatus::InvalidHeader, source, why);
+    QRawFont raw;
+    const TFontReadResult opened = openFont(raw);
+    if (!opened.ok())
+        return opened;
+    return renderCodes(raw, source, options, font);
+}
+
+} // namespace
+
+TFontReadResult readTrueTypeFile(const QString &fileName, const TFormatValues &values,
+                                 TFont &font)
+{
+    return renderSource(fileName, values, font, [&](QRawFont &raw) {
+        QByteArray bytes;
+        QString why;
+        const TFontReadStatus read = readBoundedFile(fileName, fontFileLimit, bytes, why);
+        if (read != TFontReadStatus::Ok)
+            return readFailure(read, fileName, why);
+        raw = QRawFont(bytes, measuringSize, QFont::PreferFullHinting);
+        if (!raw.isValid())
+            return readFailure(TFontReadStatus::InvalidHeader, fileName,
+                               QStringLiteral("not a TrueType or OpenType font"));
+        return TFontReadResult();
+    });
 }
 
 TFontReadResult readInstalledFamily(const QString &family, const TFormatValues &values,
                                     TFont &font)
 {
-    TFontReadResult refusal;
-    if (!canRender(family, refusal))
-        return refusal;
-    TRenderOptions options;
-    QString why;
-    if (!parseOptions(values, options, why))
-        return readFailure(TFontReadStatus::InvalidHeader, family, why);
-    // Qt would quietly draw another family for a name it does not know.
-    if (!QFontDatabase::families().contains(family, Qt::CaseInsensitive))
-        return readFailure(TFontReadStatus::CannotOpen, family,
-                           QStringLiteral("no font family of this name is installed"));
-    QFont chosen(family);
-    chosen.setPixelSize(int(measuringSize));
-    chosen.setHintingPreference(QFont::PreferFullHinting);
-    QRawFont raw = QRawFont::fromFont(chosen);
-    if (!raw.isValid())
-        return readFailure(TFontReadStatus::InvalidHeader, family,
-                           QStringLiteral("the family has no outline font to render"));
-    return renderCodes(raw, family, options, font);
+    return renderSource(family, values, font, [&](QRawFont &raw) {
+        // Qt would quietly draw another family for a name it does not know.
+        if (!QFontDatabase::families().contains(family, Qt::CaseInsensitive))
+            return readFailure(TFontReadStatus::CannotOpen, family,
+                               QStringLiteral("no font family of this name is installed"));
+        QFont chosen(family);
+        chosen.setPixelSize(int(measuringSize));
+        chosen.setHintingPreference(QFont::PreferFullHinting);
+        raw = QRawFont::fromFont(chosen);
+        if (!raw.isValid())
+            return readFailure(TFontReadStatus::InvalidHeader, family,
+                               QStringLiteral("the family has no outline font to render"));
+        return TFontReadResult();
+    });
 }
 
 TFontFormat trueTypeFormat()
