@@ -1,10 +1,9 @@
-#include "FontFile.h"
+#include "BenchFont.h"
 #include "FontFormat.h"
 #include "RatioMain.h"
 #include "SafeWrite.h"
 
 #include <QTemporaryDir>
-#include <malloc.h>
 #include <numeric>
 
 // Every export format writing a 50 x 50 font, codes 0..255, to a file,
@@ -21,13 +20,8 @@ struct Fixture {
 
     Fixture()
     {
-        // Freed memory stays in the process, as it does for an editor
-        // exporting again and again.
-        mallopt(M_TRIM_THRESHOLD, 256 << 20);
-        mallopt(M_MMAP_THRESHOLD, 256 << 20);
-        font.Width = side;
-        font.Height = side;
-        AllocGlyphSet(font.Glyphs, side, side);
+        keepFreedMemory();
+        font = squareFont(side);
         // Every other dot lit, so packing and pictures do real work.
         for (std::size_t i = 0; i < font.Glyphs.byteSize(); ++i)
             font.Glyphs.data()[i] = std::uint8_t(i % 2);

@@ -1,4 +1,4 @@
-#include "FontFile.h"
+#include "BenchFont.h"
 #include "FontSource.h"
 #include "RatioMain.h"
 #include "SafeWrite.h"
@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <malloc.h>
 
 // File I/O of a 50 x 50 font, each against the same bytes moved raw in one call.
 namespace {
@@ -23,14 +22,8 @@ struct Fixture {
 
     Fixture()
     {
-        // Keep freed memory in the process: otherwise every iteration pays
-        // the kernel for faulting in fresh pages, which a program that
-        // loads a font once never repeats, and the figures measure that.
-        mallopt(M_TRIM_THRESHOLD, 256 << 20);
-        mallopt(M_MMAP_THRESHOLD, 256 << 20);
-        font.Width = side;
-        font.Height = side;
-        AllocGlyphSet(font.Glyphs, side, side);
+        keepFreedMemory();
+        font = squareFont(side);
         WriteFontFile(fontName, font);
     }
 };

@@ -1,3 +1,4 @@
+#include "BenchFont.h"
 #include "FontDocument.h"
 #include "GlyphTable.h"
 #include "RatioMain.h"
@@ -16,8 +17,7 @@ struct TableFixture {
 
     TableFixture()
     {
-        TFont font{50, 50, 0, 255, {}};
-        AllocGlyphSet(font.Glyphs, 50, 50);
+        TFont font = squareFont(50);
         for (int code = 0; code < 256; ++code)
             for (int i = 0; i < 2500; ++i)
                 font.Glyphs[std::size_t(code)][i] = std::uint8_t((code + i / 50 + i % 50) % 2);
