@@ -1,6 +1,7 @@
 #include "BoundedFile.h"
 
 #include <QFile>
+#include <algorithm>
 #include <zlib.h>
 
 namespace {
@@ -69,7 +70,12 @@ TFontReadStatus readBoundedFile(const QString &fileName, std::size_t limit, QByt
         return TFontReadStatus::CannotOpen;
     }
     // Read by size asked, not by size claimed: a device or pipe has none.
-    QByteArray raw = file.read(qint64(limit) + 1);
+    // A plain file asks no more than it holds, so a small font does not
+    // take a buffer of the whole limit.
+    const qint64 asked = qint64(limit) + 1;
+    QByteArray raw = file.read(file.isSequential() || file.size() <= 0
+                                   ? asked
+                                   : std::min(asked, file.size() + 1));
     if (std::size_t(raw.size()) > limit) {
         why = QStringLiteral("larger than %1").arg(sizeText(limit));
         return TFontReadStatus::TooLarge;
