@@ -14,14 +14,8 @@ here=$(dirname "$(realpath "$0")")
 start_program 'Dotsmith v1.0 Test-Release - None'
 [ "$mainW" -eq 687 ] && [ "$mainH" -eq 515 ] || fail "window size ${mainW}x$mainH"
 
-# New with the dialog's defaults: a 5 x 7 font of 0..255.
-keys_to "$main" alt+f n
-eventually window_open 'Font Parameters' || fail "Font Parameters did not open"
-keys_to "$(find_window 'Font Parameters')" Return
-eventually window_open 'Dotsmith v1.0 Test-Release - Untitled' || fail "New made no font"
-
 . "$here/dotsmith_grid.sh"
-eventually grid_drawn 5 7 || fail "grid lines: ${#xs[@]} vertical, ${#ys[@]} horizontal"
+new_default_font
 
 cell_is 1 1 "$unlit" || fail "a new font is not all off"
 # Three clicks, then a stroke dragged across the bottom row.

@@ -2,6 +2,16 @@
 # and start_program. Sets xs and ys to the grid lines' offsets in the main
 # window once grid_drawn succeeds for a font of W x H dots.
 
+# File, New with the dialog's defaults (a 5 x 7 font of 0..255), then waits
+# for its grid.
+new_default_font() {
+    keys_to "$main" alt+f n
+    eventually window_open 'Font Parameters' || fail "Font Parameters did not open"
+    keys_to "$(find_window 'Font Parameters')" Return
+    eventually window_open 'Dotsmith v1.0 Test-Release - Untitled' || fail "New made no font"
+    eventually grid_drawn 5 7 || fail "grid lines: ${#xs[@]} vertical, ${#ys[@]} horizontal"
+}
+
 # Offsets of white pixels along a crop geometry, on the given axis.
 white_runs() {
     import -window root -crop "$1" -depth 8 txt:- | awk -F'[,:]' -v axis="$2" \

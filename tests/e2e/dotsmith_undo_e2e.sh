@@ -11,12 +11,8 @@ here=$(dirname "$(realpath "$0")")
 . "$here/e2e_support.sh"
 
 start_program 'Dotsmith v1.0 Test-Release - None'
-keys_to "$main" alt+f n
-eventually window_open 'Font Parameters' || fail "Font Parameters did not open"
-keys_to "$(find_window 'Font Parameters')" Return
-eventually window_open 'Dotsmith v1.0 Test-Release - Untitled' || fail "New made no font"
 . "$here/dotsmith_grid.sh"
-eventually grid_drawn 5 7 || fail "grid lines: ${#xs[@]} vertical, ${#ys[@]} horizontal"
+new_default_font
 
 xdotool mousemove "$(cellX 2)" "$(cellY 3)" click 1
 eventually cell_is 2 3 "$lit" || fail "the click drew no dot"

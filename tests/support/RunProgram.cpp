@@ -22,3 +22,12 @@ TProgramRun runProgram(const QString &program, const QStringList &arguments, con
     run.Errors = process.readAllStandardError();
     return run;
 }
+
+QProcessEnvironment environmentWithoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    return environment;
+}

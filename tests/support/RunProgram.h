@@ -18,3 +18,7 @@ struct TProgramRun {
 TProgramRun
 runProgram(const QString &program, const QStringList &arguments, const QString &folder,
            const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+
+// This process's environment as a build script without a desktop has it:
+// no display and no Qt platform named.
+QProcessEnvironment environmentWithoutDisplay();

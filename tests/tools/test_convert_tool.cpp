@@ -17,11 +17,8 @@ protected:
 
     TProgramRun convert(const QStringList &arguments)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        return runProgram(QStringLiteral(CONVERT_PROGRAM), arguments, dir(), environment);
+        return runProgram(QStringLiteral(CONVERT_PROGRAM), arguments, dir(),
+                          environmentWithoutDisplay());
     }
 
     QByteArray fileBytes(const QString &name)
