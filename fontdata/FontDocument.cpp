@@ -76,7 +76,6 @@ void TFontDocument::load(TFont font, const QString &fileName, const QString &tit
     FFont = std::move(font);
     FFileName = fileName;
     FFontTitle = title;
-    FFontLoaded = true;
     FHistory.setClean();
     emit fontReplaced();
 }
@@ -86,7 +85,6 @@ void TFontDocument::unload()
     FStrokeCode = -1;
     FHistory.clear();
     FreeGlyphSet(FFont.Glyphs);
-    FFontLoaded = false;
     emit fontReplaced();
 }
 
@@ -107,7 +105,7 @@ std::vector<std::uint8_t> TFontDocument::glyphBytes(int code) const
 void TFontDocument::editGlyph(int code, const QString &name,
                               const std::function<void(std::uint8_t *)> &operation)
 {
-    if (!FFontLoaded)
+    if (!FontLoaded())
         return;
     std::vector<std::vector<std::uint8_t>> before{glyphBytes(code)};
     operation(FFont.Glyphs[std::size_t(code)]);
@@ -117,7 +115,7 @@ void TFontDocument::editGlyph(int code, const QString &name,
 
 void TFontDocument::beginStroke(int code)
 {
-    if (!FFontLoaded)
+    if (!FontLoaded())
         return;
     FStrokeCode = code;
     FStrokeBefore = glyphBytes(code);
@@ -144,7 +142,7 @@ void TFontDocument::endStroke(const QString &name)
 void TFontDocument::replaceGlyphs(
     const QString &name, const std::vector<std::pair<int, std::vector<std::uint8_t>>> &glyphs)
 {
-    if (!FFontLoaded || glyphs.empty())
+    if (!FontLoaded() || glyphs.empty())
         return;
     std::vector<int> codes;
     std::vector<std::vector<std::uint8_t>> before;

@@ -24,7 +24,8 @@ public:
     int EndChar() const { return FFont.Last; }
     const QString &FileName() const { return FFileName; }
     const QString &FontTitle() const { return FFontTitle; }
-    bool FontLoaded() const { return FFontLoaded; }
+    // A font is loaded while it has glyphs.
+    bool FontLoaded() const { return FFont.Glyphs.isAllocated(); }
     const std::uint8_t *glyph(int code) const { return FFont.Glyphs[std::size_t(code)]; }
 
     // New and Open: the font replaces the current one with an empty history
@@ -75,7 +76,6 @@ private:
     TFont FFont;
     QString FFileName;
     QString FFontTitle;
-    bool FFontLoaded = false;
     QUndoStack FHistory;
     int FStrokeCode = -1;
     std::vector<std::uint8_t> FStrokeBefore;
