@@ -91,12 +91,13 @@ bool TSafeFile::writeAll(std::span<const QByteArrayView> pieces)
 
 void TSafeFile::writeAndCommit(std::span<const QByteArrayView> pieces)
 {
-    // The finished file carries no mark.
-    ::fremovexattr(FFile.handle(), TemporaryMark);
+    // The mark stays until the temporary has become the file, which then
+    // loses it.
     if (!writeAll(pieces) || !FFile.commit()) {
         FFile.cancelWriting();
         throw EInOutError::diskFull();
     }
+    ::removexattr(QFile::encodeName(FFile.fileName()).constData(), TemporaryMark);
     removeLeftoverTemporaries(FFile.fileName());
 }
 
