@@ -74,8 +74,7 @@ void ReadFont_Baseline(benchmark::State &state)
 
 QByteArray sourceBytes(Fixture &f)
 {
-    const std::string text =
-        FontSourceText(f.font.Glyphs, side, side, 0, 255, "Font", "CharFont", nullptr);
+    const std::string text = FontSourceText(f.font, 0, 255, "Font", "CharFont", nullptr);
     return QByteArray(text.data(), qsizetype(text.size()));
 }
 
@@ -84,7 +83,7 @@ void WriteSource(benchmark::State &state)
     Fixture &f = fixture();
     const QString name = f.dir.filePath("font.pas");
     for (auto _ : state)
-        WriteFontSource(name, f.font.Glyphs, side, side, 0, 255, "Font", "CharFont", nullptr);
+        WriteFontSource(name, f.font, 0, 255, "Font", "CharFont", nullptr);
 }
 
 // The same bytes through the same safe replacement (temporary file, sync,

@@ -240,8 +240,8 @@ void TSourceForm::Save_BtnClick()
     FFileName = chosen;
 
     TProgressBarAdapter progress(SaveProgress);
-    if (WriteFontSource(FFileName, FFont.Glyphs, FFont.Width, FFont.Height, FFirst, FLast,
-                        eightBit(FUnitName), eightBit(FArrayName), &progress))
+    if (WriteFontSource(FFileName, FFont, FFirst, FLast, eightBit(FUnitName), eightBit(FArrayName),
+                        &progress))
         prompts().messageBox(QStringLiteral("Source creation sucessfu!"), applicationTitle(),
                              TMsgDlgType::mtInformation, mbOK);
     else

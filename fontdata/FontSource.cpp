@@ -56,15 +56,16 @@ void appendRowDigits(std::string &out, const std::uint8_t *pixels, int width)
 
 } // namespace
 
-std::string FontSourceText(const TGlyphSet &Glyphs, int Width, int Height, int First, int Last,
-                           const std::string &UnitName, const std::string &ArrayName,
-                           TProgress *Progress)
+std::string FontSourceText(const TFont &Font, int First, int Last, const std::string &UnitName,
+                           const std::string &ArrayName, TProgress *Progress)
 {
     if (Progress) {
         Progress->setMinimum(First);
         Progress->setMaximum(Last);
         Progress->setPosition(First);
     }
+    const int Width = Font.Width;
+    const int Height = Font.Height;
     const Arg unit = Arg::shortString(UnitName);
     const Arg prefix = Arg::shortString(upperAscii(unit.Text));
     std::string out;
@@ -85,7 +86,7 @@ std::string FontSourceText(const TGlyphSet &Glyphs, int Width, int Height, int F
                              {Arg::integer(First), Arg::integer(Last), Arg::integer(Height),
                               Arg::integer(Width)}));
     for (int code = First; code <= Last; ++code) {
-        const std::uint8_t *glyph = Glyphs[std::size_t(code)];
+        const std::uint8_t *glyph = Font.Glyphs[std::size_t(code)];
         for (int row = 1; row <= Height; ++row) {
             out += rowOpener(code, row, First);
             appendRowDigits(out, glyph + std::size_t(row - 1) * Width, Width);
@@ -102,16 +103,14 @@ std::string FontSourceText(const TGlyphSet &Glyphs, int Width, int Height, int F
     return out;
 }
 
-bool WriteFontSource(const QString &FileName, const TGlyphSet &Glyphs, int Width, int Height,
-                     int First, int Last, const std::string &UnitName, const std::string &ArrayName,
-                     TProgress *Progress)
+bool WriteFontSource(const QString &FileName, const TFont &Font, int First, int Last,
+                     const std::string &UnitName, const std::string &ArrayName, TProgress *Progress)
 {
     // Nothing, not even the progress bar, is touched when the file cannot be made.
     TSafeFile file(FileName);
     if (!file.open())
         return false;
-    const std::string text =
-        FontSourceText(Glyphs, Width, Height, First, Last, UnitName, ArrayName, Progress);
+    const std::string text = FontSourceText(Font, First, Last, UnitName, ArrayName, Progress);
     const QByteArrayView whole(text.data(), qsizetype(text.size()));
     file.writeAndCommit({&whole, 1});
     return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GlyphSet.h"
+#include "FontFile.h"
 
 #include <QString>
 #include <string>
@@ -14,15 +14,14 @@ public:
     virtual void setPosition(int value) = 0;
 };
 
-// Writes glyphs First..Last as a Pascal unit that declares the font as an
-// array constant, 1 for a lit dot. False when the file cannot be created;
+// Writes the font's glyphs First..Last as a Pascal unit that declares them
+// as an array constant, 1 for a lit dot. False when the file cannot be created;
 // a short write raises EInOutError and leaves any previous file intact.
 // Progress may be null.
-bool WriteFontSource(const QString &FileName, const TGlyphSet &Glyphs, int Width, int Height,
-                     int First, int Last, const std::string &UnitName, const std::string &ArrayName,
+bool WriteFontSource(const QString &FileName, const TFont &Font, int First, int Last,
+                     const std::string &UnitName, const std::string &ArrayName,
                      TProgress *Progress);
 
 // The unit's text exactly as WriteFontSource writes it.
-std::string FontSourceText(const TGlyphSet &Glyphs, int Width, int Height, int First, int Last,
-                           const std::string &UnitName, const std::string &ArrayName,
-                           TProgress *Progress);
+std::string FontSourceText(const TFont &Font, int First, int Last, const std::string &UnitName,
+                           const std::string &ArrayName, TProgress *Progress);

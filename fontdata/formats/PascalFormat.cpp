@@ -25,10 +25,8 @@ bool writePascal(const TFontWrite &request, QByteArray &out, QString &error)
     if (!identifierOption(request, arrayName, TLanguage::Pascal, array, error,
                           QStringLiteral("Char") + unit))
         return false;
-    const TFont &font = request.Font;
-    const std::string text =
-        FontSourceText(font.Glyphs, font.Width, font.Height, codes.front(), codes.back(),
-                       unit.toStdString(), array.toStdString(), nullptr);
+    const std::string text = FontSourceText(request.Font, codes.front(), codes.back(),
+                                            unit.toStdString(), array.toStdString(), nullptr);
     out = QByteArray::fromStdString(text);
     return true;
 }

@@ -190,8 +190,8 @@ TEST_F(SourceFormTest, ExportMatchesTheSourceWriterByteForByte)
         ASSERT_EQ(script.messageTexts(), QStringList{QStringLiteral("Source creation sucessfu!")});
         EXPECT_EQ(script.messages.front().type, TMsgDlgType::mtInformation);
         EXPECT_EQ(script.messages.front().caption, applicationTitle());
-        const std::string expected = FontSourceText(main->Document->font().Glyphs, 3, 4, r.first,
-                                                    r.last, "myFont", "Glyphs", nullptr);
+        const std::string expected =
+            FontSourceText(main->Document->font(), r.first, r.last, "myFont", "Glyphs", nullptr);
         EXPECT_EQ(fileBytes(target), QByteArray::fromStdString(expected)) << r.first;
         EXPECT_EQ(form->fileName(), target);
         EXPECT_EQ(form->SaveProgress->minimum(), r.first);

@@ -24,12 +24,10 @@ TEST(ExportFormatsTest, OutputExtensionsNameTheirFormats)
 TEST(ExportFormatsTest, PascalRowIsTheSourceExportByteForByte)
 {
     const TFont font = fixtureFont(5, 7);
-    const std::string expected =
-        FontSourceText(font.Glyphs, 5, 7, 65, 70, "Fixture", "CharFixture", nullptr);
+    const std::string expected = FontSourceText(font, 65, 70, "Fixture", "CharFixture", nullptr);
     EXPECT_EQ(exportAs("pascal", font, {65, 66, 67, 68, 69, 70}, {}, "Fixture").toStdString(),
               expected);
-    const std::string named =
-        FontSourceText(font.Glyphs, 5, 7, 65, 66, "DotFont", "Glyphs", nullptr);
+    const std::string named = FontSourceText(font, 65, 66, "DotFont", "Glyphs", nullptr);
     EXPECT_EQ(exportAs("pascal", font, {65, 66}, {{"name", "DotFont"}, {"array", "Glyphs"}})
                   .toStdString(),
               named);

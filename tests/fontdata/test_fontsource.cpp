@@ -23,16 +23,18 @@ std::string joinLines(std::initializer_list<const char *> lines)
     return out;
 }
 
-TGlyphSet font(int w, int h)
+TFont font(int w, int h)
 {
-    TGlyphSet set;
-    AllocGlyphSet(set, w, h);
-    return set;
+    TFont font;
+    font.Width = w;
+    font.Height = h;
+    AllocGlyphSet(font.Glyphs, w, h);
+    return font;
 }
 
-void setBytes(TGlyphSet &set, int code, std::initializer_list<std::uint8_t> bytes)
+void setBytes(TFont &font, int code, std::initializer_list<std::uint8_t> bytes)
 {
-    std::copy(bytes.begin(), bytes.end(), set[code]);
+    std::copy(bytes.begin(), bytes.end(), font.Glyphs[code]);
 }
 
 class FontSourceTest : public TempDirTest {};
@@ -41,12 +43,12 @@ class FontSourceTest : public TempDirTest {};
 
 TEST_F(FontSourceTest, WorkedTwoByTwoExampleByteForByte)
 {
-    TGlyphSet set = font(2, 2);
-    setBytes(set, 65, {0, 1, 1, 0});
-    setBytes(set, 66, {1, 1, 0, 0});
+    TFont twoByTwo = font(2, 2);
+    setBytes(twoByTwo, 65, {0, 1, 1, 0});
+    setBytes(twoByTwo, 66, {1, 1, 0, 0});
     RecordingProgress progress;
     ASSERT_TRUE(
-        WriteFontSource(path("Font2.pas"), set, 2, 2, 65, 66, "Font2", "CharFont2", &progress));
+        WriteFontSource(path("Font2.pas"), twoByTwo, 65, 66, "Font2", "CharFont2", &progress));
     QFile f(path("Font2.pas"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().toStdString(),
@@ -94,9 +96,8 @@ TEST_F(FontSourceTest, ShapesOfSmallRanges)
         {1, 1, 0, 0, "myFont_ä1", {"Unit myFont_ä1;\r\n", "  MYFONT_ä1_FIRST  = 0;\r\n"}},
     };
     for (const Case &c : cases) {
-        const TGlyphSet set = font(c.w, c.h);
         const std::string text =
-            FontSourceText(set, c.w, c.h, c.first, c.last, c.unit, "A", nullptr);
+            FontSourceText(font(c.w, c.h), c.first, c.last, c.unit, "A", nullptr);
         for (const std::string &part : c.mustContain)
             EXPECT_NE(text.find(part), std::string::npos) << part << "\nin\n" << text;
     }
@@ -104,17 +105,16 @@ TEST_F(FontSourceTest, ShapesOfSmallRanges)
 
 TEST_F(FontSourceTest, ForeignByteWritesNothingNotEvenItsComma)
 {
-    TGlyphSet set = font(3, 1);
-    setBytes(set, 65, {0, 2, 1});
-    const std::string text = FontSourceText(set, 3, 1, 65, 65, "U", "A", nullptr);
+    TFont threeByOne = font(3, 1);
+    setBytes(threeByOne, 65, {0, 2, 1});
+    const std::string text = FontSourceText(threeByOne, 65, 65, "U", "A", nullptr);
     EXPECT_NE(text.find("(((1,0)));"), std::string::npos) << text;
 }
 
 TEST_F(FontSourceTest, UncreatableFileGivesFalseAndLeavesProgressAlone)
 {
-    const TGlyphSet set = font(2, 2);
     RecordingProgress progress;
-    EXPECT_FALSE(WriteFontSource(path("missing/dir/x.pas"), set, 2, 2, 0, 1, "U", "A", &progress));
+    EXPECT_FALSE(WriteFontSource(path("missing/dir/x.pas"), font(2, 2), 0, 1, "U", "A", &progress));
     EXPECT_TRUE(progress.calls.empty());
 }
 
@@ -125,8 +125,7 @@ TEST_F(FontSourceTest, ExistingFileIsReplaced)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(100000, 'z'));
     }
-    const TGlyphSet set = font(1, 1);
-    ASSERT_TRUE(WriteFontSource(path("x.pas"), set, 1, 1, 0, 0, "U", "A", nullptr));
+    ASSERT_TRUE(WriteFontSource(path("x.pas"), font(1, 1), 0, 0, "U", "A", nullptr));
     QFile f(path("x.pas"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().startsWith("Unit U;\r\n"));

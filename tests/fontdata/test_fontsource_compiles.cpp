@@ -29,17 +29,18 @@ TEST_F(FontSourceCompileTest, ExportedUnitCompilesAndHoldsTheGlyphs)
     const QString fpc = QStandardPaths::findExecutable(QStringLiteral("fpc"));
     ASSERT_FALSE(fpc.isEmpty()) << "fpc is missing: scripts/install-deps.sh installs fp-compiler";
 
-    TGlyphSet glyphs;
-    ASSERT_TRUE(AllocGlyphSet(glyphs, width, height));
+    TFont font;
+    font.Width = width;
+    font.Height = height;
+    ASSERT_TRUE(AllocGlyphSet(font.Glyphs, width, height));
     for (int code = first; code <= last; ++code)
         for (int row = 1; row <= height; ++row)
             for (int col = 1; col <= width; ++col)
                 if (dotLit(code, col, row))
-                    SetGlyphPixel(glyphs[code], col, row, width, GlyphPixelOn);
+                    SetGlyphPixel(font.Glyphs[code], col, row, width, GlyphPixelOn);
     // The unit file name is the unit name in lower case, as the compiler looks for it.
-    ASSERT_TRUE(WriteFontSource(path(QStringLiteral("dotfont.pas")), glyphs, width, height, first,
-                                last, "DotFont", "CharDotFont", nullptr));
-    FreeGlyphSet(glyphs);
+    ASSERT_TRUE(WriteFontSource(path(QStringLiteral("dotfont.pas")), font, first, last, "DotFont",
+                                "CharDotFont", nullptr));
 
     // Prints every dot of the range, one glyph row per line, and the four
     // constants at the end.
