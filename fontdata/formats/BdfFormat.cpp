@@ -212,7 +212,7 @@ bool writeBdf(const TFontWrite &request, QByteArray &out, QString &)
                "\nSWIDTH " + number(advance * 1000 / font.Height) + " 0\nDWIDTH " +
                number(advance) + " 0\nBBX " + boxText(box) + "\nBITMAP\n";
         bytes.clear();
-        appendBoxBits(font, code, inks[i], true, bytes);
+        appendBoxBits(font, code, inks[i], {}, bytes);
         appendHexRows(out, bytes, (box.Width + 7) / 8);
         out += "ENDCHAR\n";
     }

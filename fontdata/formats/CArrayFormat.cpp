@@ -37,7 +37,8 @@ TCLayout layoutOf(const TFontWrite &job)
         order == TBitOrderChoice::Auto ? layout.Columns : order == TBitOrderChoice::Lsb;
     layout.Packing.Order = lsb ? TBitOrder::LsbFirst : TBitOrder::MsbFirst;
     layout.Packing.Invert = job.Options.flag(invertOption);
-    layout.BytesPerGlyph = layout.Columns ? columnPagesSize(font) : rowBitsSize(font, true);
+    layout.BytesPerGlyph =
+        layout.Columns ? columnPagesSize(font) : boxBitsSize(cellBox(font), layout.Packing);
     layout.BytesPerLine = layout.Columns ? font.Width : (font.Width + 7) / 8;
     return layout;
 }
@@ -111,7 +112,7 @@ bool writeCArray(const TFontWrite &request, QByteArray &out, QString &error)
         if (layout.Columns)
             appendColumnPages(font, code, layout.Packing, bytes);
         else
-            appendRowBits(font, code, layout.Packing, true, bytes);
+            appendBoxBits(font, code, cellBox(font), layout.Packing, bytes);
         for (qsizetype at = 0; at < bytes.size(); at += layout.BytesPerLine) {
             out += "    ";
             appendNumbers(out, QByteArrayView(bytes).sliced(at, layout.BytesPerLine), style);

@@ -13,6 +13,8 @@ constexpr int maxGlyphWidth = 255;
 constexpr int maxGlyphHeight = 128;
 // A glyph's bitmap runs on over lines of this many bytes.
 constexpr qsizetype bytesPerLine = 12;
+// A glyph's bits run on from row to row; only its last byte is padded.
+constexpr TBitPacking runOnBits{.PadRows = false};
 
 const TFormatOption fontName = nameOption(QStringLiteral("Font name"), TLanguage::C);
 const TFormatOption lineGapOption = TFormatOption::number(
@@ -101,7 +103,7 @@ bool writeGfx(const TFontWrite &request, QByteArray &out, QString &error)
                         .arg(glyphs.size() - 1);
             return false;
         }
-        bitmapBytes += (glyphs.back().Ink.Width * glyphs.back().Ink.Height + 7) / 8;
+        bitmapBytes += boxBitsSize(glyphs.back().Ink, runOnBits);
     }
     const QByteArray name = identifier.toLatin1();
     const TNumberStyle style = numberStyle(request);
@@ -122,7 +124,7 @@ bool writeGfx(const TFontWrite &request, QByteArray &out, QString &error)
         out += "    // " + codeLabel(code) + '\n';
         appendGlyphPicture(out, font, code, "    // ");
         bytes.clear();
-        appendBoxBits(font, code, glyphs[i].Ink, false, bytes);
+        appendBoxBits(font, code, glyphs[i].Ink, runOnBits, bytes);
         for (qsizetype at = 0; at < bytes.size(); at += bytesPerLine) {
             out += "    ";
             appendNumbers(

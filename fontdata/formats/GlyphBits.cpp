@@ -20,9 +20,14 @@ bool bitSet(const std::uint8_t *dot, bool invert)
 
 } // namespace
 
-void appendRowBits(const TFont &font, int code, TBitPacking packing, bool padRows, QByteArray &out)
+TInkBox cellBox(const TFont &font)
 {
-    const std::uint8_t *dot = font.Glyphs[std::size_t(code)];
+    return {0, 0, font.Width, font.Height};
+}
+
+void appendBoxBits(const TFont &font, int code, const TInkBox &box, TBitPacking packing,
+                   QByteArray &out)
+{
     std::uint8_t byte = 0;
     int used = 0;
     const auto flush = [&] {
@@ -30,23 +35,25 @@ void appendRowBits(const TFont &font, int code, TBitPacking packing, bool padRow
         byte = 0;
         used = 0;
     };
-    for (int row = 0; row < font.Height; ++row) {
-        for (int col = 0; col < font.Width; ++col, ++dot) {
+    for (int row = box.Top; row < box.bottom(); ++row) {
+        const std::uint8_t *dot =
+            font.Glyphs[std::size_t(code)] + std::size_t(row) * std::size_t(font.Width) + box.Left;
+        for (int col = 0; col < box.Width; ++col, ++dot) {
             if (bitSet(dot, packing.Invert))
                 byte |= bitAt(used, packing.Order);
             if (++used == 8)
                 flush();
         }
-        if (padRows && used > 0)
+        if (packing.PadRows && used > 0)
             flush();
     }
     if (used > 0)
         flush();
 }
 
-int rowBitsSize(const TFont &font, bool padRows)
+int boxBitsSize(const TInkBox &box, TBitPacking packing)
 {
-    return padRows ? (font.Width + 7) / 8 * font.Height : (font.Width * font.Height + 7) / 8;
+    return packing.PadRows ? (box.Width + 7) / 8 * box.Height : (box.Width * box.Height + 7) / 8;
 }
 
 void appendColumnPages(const TFont &font, int code, TBitPacking packing, QByteArray &out)
@@ -84,29 +91,6 @@ TInkBox inkBox(const TFont &font, int code)
     if (right < 0)
         return {};
     return {left, top, right - left + 1, bottom - top + 1};
-}
-
-void appendBoxBits(const TFont &font, int code, const TInkBox &box, bool padRows, QByteArray &out)
-{
-    std::uint8_t byte = 0;
-    int used = 0;
-    const auto flush = [&] {
-        out.append(char(byte));
-        byte = 0;
-        used = 0;
-    };
-    for (int row = box.Top; row < box.bottom(); ++row) {
-        for (int col = box.Left; col < box.right(); ++col) {
-            if (isDotLit(font, code, col, row))
-                byte |= bitAt(used, TBitOrder::MsbFirst);
-            if (++used == 8)
-                flush();
-        }
-        if (padRows && used > 0)
-            flush();
-    }
-    if (used > 0)
-        flush();
 }
 
 int capitalsBaseline(const TFont &font)

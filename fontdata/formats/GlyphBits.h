@@ -10,6 +10,9 @@ enum class TBitOrder { MsbFirst, LsbFirst };
 struct TBitPacking {
     TBitOrder Order = TBitOrder::MsbFirst;
     bool Invert = false; // lit dots are 0 bits; unused bits stay 0
+    // Every row starts a new byte; without, the bits run on and only the
+    // glyph's last byte is padded.
+    bool PadRows = true;
 };
 
 inline bool isDotLit(const TFont &font, int code, int col, int row)
@@ -18,18 +21,8 @@ inline bool isDotLit(const TFont &font, int code, int col, int row)
                                           std::size_t(col)] == GlyphPixelOn;
 }
 
-// Rows top to bottom, each row's dots from the left. With padRows every row
-// starts a new byte (ceil(Width / 8) bytes a row); without, the bits run on
-// and only the glyph's last byte is padded.
-void appendRowBits(const TFont &font, int code, TBitPacking packing, bool padRows, QByteArray &out);
-int rowBitsSize(const TFont &font, bool padRows);
-
-// 8-dot pages top to bottom, within a page one byte per column from the
-// left; with LsbFirst the page's top dot is bit 0. Rows below the glyph are 0.
-void appendColumnPages(const TFont &font, int code, TBitPacking packing, QByteArray &out);
-int columnPagesSize(const TFont &font);
-
-// The smallest box that holds a glyph's lit dots; Width 0 when it has none.
+// A box of a glyph's cell: the whole cell, or the smallest box that holds
+// the lit dots (Width 0 when there are none).
 struct TInkBox {
     int Left = 0;
     int Top = 0;
@@ -41,11 +34,18 @@ struct TInkBox {
     int bottom() const { return Top + Height; }
 };
 
+TInkBox cellBox(const TFont &font);
 TInkBox inkBox(const TFont &font, int code);
 
-// The dots inside box, rows top to bottom, MSB first; with padRows every
-// row starts a new byte, without the bits run on to the glyph's last byte.
-void appendBoxBits(const TFont &font, int code, const TInkBox &box, bool padRows, QByteArray &out);
+// The dots inside box, rows top to bottom, each row's dots from the left.
+void appendBoxBits(const TFont &font, int code, const TInkBox &box, TBitPacking packing,
+                   QByteArray &out);
+int boxBitsSize(const TInkBox &box, TBitPacking packing);
+
+// 8-dot pages top to bottom, within a page one byte per column from the
+// left; with LsbFirst the page's top dot is bit 0. Rows below the glyph are 0.
+void appendColumnPages(const TFont &font, int code, TBitPacking packing, QByteArray &out);
+int columnPagesSize(const TFont &font);
 
 // The row most of the capitals A-Z (found by their code points) stand on,
 // their lowest lit row; -1 when the font has none of them.
