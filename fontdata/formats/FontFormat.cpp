@@ -52,6 +52,19 @@ TFormatOption TFormatOption::text(const QString &name, const QString &label,
     return {name, label, TOptionKind::Text, {}, {}, 0, 0, std::move(check)};
 }
 
+namespace {
+
+// Choices are told apart without regard to case: "CP437" is cp437.
+int choiceIndex(const QStringList &choices, const QString &typed)
+{
+    for (int i = 0; i < choices.size(); ++i)
+        if (choices[i].compare(typed, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+} // namespace
+
 bool TOptionValues::set(const TFormatOption &option, const QString &typed, QString &why)
 {
     TValue value;
@@ -59,11 +72,13 @@ bool TOptionValues::set(const TFormatOption &option, const QString &typed, QStri
     switch (option.Kind) {
     case TOptionKind::Choice:
     case TOptionKind::Flag:
-        value.Number = int(option.Choices.indexOf(value.Text));
+        value.Number = choiceIndex(option.Choices, value.Text);
         if (value.Number < 0) {
             why = QStringLiteral("is not one of %1").arg(option.Choices.join(QStringLiteral(", ")));
             return false;
         }
+        // "CP437" is read, shown and stored as cp437.
+        value.Text = option.Choices[value.Number];
         break;
     case TOptionKind::Number:
         if (!value.Text.isEmpty()) {

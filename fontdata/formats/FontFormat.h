@@ -47,7 +47,7 @@ struct TFormatOption {
     QString Name;  // as on the command line: "layout"
     QString Label; // as in a dialog: "Byte layout"
     TOptionKind Kind = TOptionKind::Text;
-    QStringList Choices; // Choice and Flag ("no", "yes"): every text accepted
+    QStringList Choices; // Choice and Flag ("no", "yes"): every text accepted, in any case
     QString Default;     // as typed; empty for an automatic Number or Text
     int Minimum = 0;
     int Maximum = 0;

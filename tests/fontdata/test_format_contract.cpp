@@ -1,5 +1,7 @@
 #include "ExportFixture.h"
 
+#include <QSet>
+
 // What every row of the format table promises, whatever the format: its
 // defaults are values it takes, and a value it refuses is refused at the
 // front door, naming the option, before the format runs.
@@ -42,6 +44,30 @@ TEST(FormatContractTest, EveryDefaultIsAValueTheOptionTakes)
             EXPECT_TRUE(checkOptionValues(*options, {}, values, refusal))
                 << format.Name.toStdString() << ": " << refusal.message().toStdString();
         }
+}
+
+TEST(FormatContractTest, ChoicesAreTakenInAnyCaseAsTheirOwnSpelling)
+{
+    for (const TFontFormat &format : fontFormats())
+        for (const auto *options : {&format.ReadOptions, &format.WriteOptions})
+            for (const TFormatOption &option : *options) {
+                if (option.Kind != TOptionKind::Choice && option.Kind != TOptionKind::Flag)
+                    continue;
+                QSet<QString> folded;
+                for (int i = 0; i < option.Choices.size(); ++i) {
+                    const QString &choice = option.Choices[i];
+                    EXPECT_FALSE(choice.isEmpty()) << where(format, option) << " choice " << i;
+                    folded.insert(choice.toCaseFolded());
+                    TOptionValues values;
+                    QString why;
+                    ASSERT_TRUE(values.set(option, choice.toUpper(), why))
+                        << where(format, option) << ": " << why.toStdString();
+                    EXPECT_EQ(values.choice(option), i) << where(format, option);
+                    EXPECT_EQ(values.choiceText(option), choice) << where(format, option);
+                }
+                EXPECT_EQ(folded.size(), option.Choices.size())
+                    << where(format, option) << ": two choices differ only in case";
+            }
 }
 
 TEST(FormatContractTest, WritersRefuseABadValueNamingTheOption)

@@ -32,6 +32,8 @@ TEST_F(ConvertImportTest, EverySourceConvertsToTheGlyphsItHolds)
     } cases[] = {
         {{consoleFont}, consoleFont, {}},
         {{"--codepage", "cp437", consoleFont}, consoleFont, {{"codepage", "cp437"}}},
+        // a choice is matched without regard to case
+        {{"--codepage", "CP437", consoleFont}, consoleFont, {{"codepage", "cp437"}}},
         {{"builtin:Hitachi2"}, "builtin:Hitachi2", {}},
         {{"--cell", "10x12", "--pixel-size", "11", "--baseline", "9", "--align", "centre",
           dejaVuMono},
