@@ -9,15 +9,7 @@ binary=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 . "$here/e2e_support.sh"
 
-start_program 'Dotsmith v1.0 Test-Release - None'
-. "$here/dotsmith_grid.sh"
-new_default_font
-
-for cell in "2 2" "3 3"; do
-    set -- $cell
-    xdotool mousemove "$(cellX "$1")" "$(cellY "$2")" click 1
-    eventually cell_is "$1" "$2" "$lit" || fail "the click drew no dot at $1,$2"
-done
+start_dotsmith_with_dots "2 2" "3 3"
 
 # A drag with the button held, through each cell on the way.
 drag() {

@@ -10,12 +10,7 @@ binary=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 . "$here/e2e_support.sh"
 
-start_program 'Dotsmith v1.0 Test-Release - None'
-. "$here/dotsmith_grid.sh"
-new_default_font
-
-xdotool mousemove "$(cellX 2)" "$(cellY 3)" click 1
-eventually cell_is 2 3 "$lit" || fail "the click drew no dot"
+start_dotsmith_with_dots "2 3"
 keys_to "$main" ctrl+z
 eventually cell_is 2 3 "$unlit" || fail "Ctrl+Z left the dot"
 keys_to "$main" ctrl+y

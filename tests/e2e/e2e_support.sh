@@ -2,6 +2,7 @@
 # Starts Xvfb with temporary configuration folders and offers bounded waits,
 # window lookup, screen pixels and input aimed at one window.
 
+support_dir=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 work=$(mktemp -d)
 app=
 server=
@@ -56,6 +57,22 @@ start_program() {
     main=$(find_window "$1")
     eval "$(xdotool getwindowgeometry --shell "$main")"
     mainX=$X mainY=$Y mainW=$WIDTH mainH=$HEIGHT
+}
+
+# The editing scripts' start: Dotsmith with a new font of the dialog's
+# defaults and a dot drawn at each cell given ("2 3": column, row from 1),
+# each seen lit on the screen. Brings in the grid's helpers (cellX, cell_is,
+# lit, ...).
+start_dotsmith_with_dots() {
+    start_program 'Dotsmith v1.0 Test-Release - None'
+    . "$support_dir/dotsmith_grid.sh"
+    new_default_font
+    local cell col row
+    for cell in "$@"; do
+        read -r col row <<<"$cell"
+        xdotool mousemove "$(cellX "$col")" "$(cellY "$row")" click 1
+        eventually cell_is "$col" "$row" "$lit" || fail "the click drew no dot at $col,$row"
+    done
 }
 
 # "R,G,B" of the screen pixel at a point.
