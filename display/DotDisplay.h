@@ -58,7 +58,7 @@ using DotDisplayTypes::TPixelShape;
 using DotDisplayTypes::TPixelSize;
 // This project's own code names the enumerators unqualified; a program
 // using the installed header writes DotDisplayTypes::mat5x7.
-#ifdef DOTSMITH_GLOBAL_ENUMERATORS
+#ifdef DOTSMITH_SHORT_NAMES
 using enum DotDisplayTypes::TDotMatrix;
 using enum DotDisplayTypes::TMyBorder;
 using enum DotDisplayTypes::TPixelShape;
@@ -219,15 +219,15 @@ private:
     int FBorderSpace = 5;
     int FTextLines = 1;
     int FNoOfChars = 8;
-    TColor FBackGround = clSilver;
+    TColor FBackGround = Dotsmith::clSilver;
     TMyBorder FBorderStyle = DotDisplayTypes::frLowered;
-    TColor FBorderColor = clBlack;
-    TColor FPixelOn = clBlack;
+    TColor FBorderColor = Dotsmith::clBlack;
+    TColor FPixelOn = Dotsmith::clBlack;
     TColor FPixelOff = 0xAAAAAA;
     T_FileName FFileName;
 
     QString FText; // the control's own text
-    TColor FShadeColor = clBlack;
+    TColor FShadeColor = Dotsmith::clBlack;
     int FLastWidth = 0;
     int FLastHeight = 0;
     int FDotSize = 2;

@@ -22,7 +22,7 @@ int main(int argc, char **argv)
     meter->Origo = QPoint(120, 128);
     meter->setNeedleLength(100);
     meter->setNeedleWidth(3);
-    meter->setNeedleColor(clRed);
+    meter->setNeedleColor(Dotsmith::clRed);
     meter->setAntialiased(true);
     // Limits 0..100 from the left (180 degrees) clockwise over the top to the right.
     meter->setMinAngle(180);

@@ -22,7 +22,7 @@ int main(int argc, char **argv)
     display->setTextLines(2);
     display->setBackGround(0x202020);
     display->setPixelOff(0x303030);
-    display->setPixelOn(clLime);
+    display->setPixelOn(Dotsmith::clLime);
     layout->addWidget(display, 0, Qt::AlignHCenter);
 
     auto *text = new QLineEdit;

@@ -9,7 +9,12 @@
 
 // FNT files: Width, Height, First, Last as 32-bit little-endian integers,
 // then one block of Width x Height bytes for every code 0..255.
+namespace Dotsmith {
 constexpr int FontHeaderSize = 16;
+} // namespace Dotsmith
+#ifdef DOTSMITH_SHORT_NAMES
+using Dotsmith::FontHeaderSize;
+#endif
 
 // A font value: the glyph size, the range of codes meant to be drawn, the
 // 256 glyphs and what is known of their metrics and characters.

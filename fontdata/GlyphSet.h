@@ -6,8 +6,13 @@
 #include <memory>
 
 // Pixel values of a glyph: note the sense, 0 is a lit dot.
+namespace Dotsmith {
 constexpr std::uint8_t GlyphPixelOn = 0;
 constexpr std::uint8_t GlyphPixelOff = 1;
+} // namespace Dotsmith
+#ifdef DOTSMITH_SHORT_NAMES
+using Dotsmith::GlyphPixelOn, Dotsmith::GlyphPixelOff;
+#endif
 
 // One character's dots: Width x Height bytes, row by row from the top, each
 // row from the left. The size is held by the owner, not by the buffer.

@@ -146,7 +146,7 @@ private:
     int FMaxValue = 100;
     int FMinValue = 0;
     int FNeedleLength = 0;
-    TColor FNeedleColor = clRed;
+    TColor FNeedleColor = Dotsmith::clRed;
     int FNeedleWidth = 1;
     double FMinAngle = 0;
     double FMaxAngle = 0;

@@ -29,7 +29,7 @@ public:
     void Assign(const TPen &source);
 
 private:
-    TColor FColor = clBlack;
+    TColor FColor = Dotsmith::clBlack;
     int FWidth = 1;
 };
 
@@ -43,5 +43,5 @@ public:
     QBrush toQBrush() const { return QBrush(toQColor(FColor)); }
 
 private:
-    TColor FColor = clWhite;
+    TColor FColor = Dotsmith::clWhite;
 };

@@ -6,6 +6,10 @@
 // A colour as the desktop platform stores it: $00BBGGRR, red in the low byte.
 using TColor = std::uint32_t;
 
+// The named colours live in a namespace of their own so that a program
+// using the installed headers keeps these names; this project names them
+// unqualified.
+namespace Dotsmith {
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clMaroon = 0x000080;
 constexpr TColor clGreen = 0x008000;
@@ -22,6 +26,13 @@ constexpr TColor clBlue = 0xFF0000;
 constexpr TColor clFuchsia = 0xFF00FF;
 constexpr TColor clAqua = 0xFFFF00;
 constexpr TColor clWhite = 0xFFFFFF;
+} // namespace Dotsmith
+#ifdef DOTSMITH_SHORT_NAMES
+using Dotsmith::clBlack, Dotsmith::clMaroon, Dotsmith::clGreen, Dotsmith::clOlive, Dotsmith::clNavy,
+    Dotsmith::clPurple, Dotsmith::clTeal, Dotsmith::clGray, Dotsmith::clSilver, Dotsmith::clRed,
+    Dotsmith::clLime, Dotsmith::clYellow, Dotsmith::clBlue, Dotsmith::clFuchsia, Dotsmith::clAqua,
+    Dotsmith::clWhite;
+#endif
 
 constexpr int colorRed(TColor c)
 {

@@ -55,9 +55,18 @@ cat >"$work/probe/probe.cpp" <<'CPP'
 #if !__has_include(<dotsmith/Errors.h>) || !__has_include(<dotsmith/Events.h>)
 #error the headers under dotsmith/ are missing
 #endif
+#include <dotsmith/FontFile.h>
+#include <dotsmith/GraphicObjects.h>
 enum ConsumerNames { mat5x7, Hitachi, CustomFont, pix2x2, spRound, frNone };
 static_assert(DotDisplayTypes::Hitachi != DotDisplayTypes::mat5x7);
+static_assert(Dotsmith::GlyphPixelOn != Dotsmith::GlyphPixelOff);
 CPP
+# Every constant the installed headers declare outside a class is declared
+# again by the consumer: one that reached the global namespace clashes.
+sed -nE 's/^constexpr [^=(]* ([A-Za-z_][A-Za-z0-9_]*) = .*/[[maybe_unused]] constexpr int \1 = 0;/p' \
+    "$prefix/include/dotsmith/"*.h | sort -u >>"$work/probe/probe.cpp"
+grep -Eq 'int (clBlack|GlyphPixelOn|FontHeaderSize) ' "$work/probe/probe.cpp" ||
+    fail "no constants found in the installed headers"
 cmake -S "$work/probe" -B "$work/probe/build" -DCMAKE_PREFIX_PATH="$prefix" "${launcher[@]}" \
     >"$work/probe.log"
 cmake --build "$work/probe/build" >>"$work/probe.log" 2>&1 || { cat "$work/probe.log"; exit 1; }
