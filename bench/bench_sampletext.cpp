@@ -1,12 +1,11 @@
 #include "BenchFont.h"
+#include "DocumentViewFixture.h"
 #include "DotDisplay.h"
-#include "FontDocument.h"
 #include "RatioMain.h"
 #include "SampleText.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPainter>
 #include <QTest>
 
 // The sample text's work after one dot of a stroke on a 50 x 50 font (the
@@ -17,24 +16,20 @@ namespace {
 constexpr int side = 50;
 constexpr int code = 'H';
 
-struct SampleFixture {
-    TFontDocument document;
-    TSampleText sample{&document};
-
-    SampleFixture()
+struct SampleFixture : TDocumentViewFixture<TSampleText> {
+    SampleFixture() : TDocumentViewFixture(squareFont(side))
     {
-        document.load(squareFont(side), QStringLiteral("bench.fnt"), QStringLiteral("bench"));
-        sample.TextEdit->setText(QStringLiteral("Hello, World!"));
-        sample.resize(1200, 400);
-        sample.show();
-        if (!QTest::qWaitForWindowExposed(&sample))
+        view.TextEdit->setText(QStringLiteral("Hello, World!"));
+        view.resize(1200, 400);
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view))
             qWarning("The sample text was not shown: it paints nothing.");
     }
 
     // One character cell of the panel.
     QRect cell() const
     {
-        const TDotDisplay &display = *sample.Display;
+        const TDotDisplay &display = *view.Display;
         const int dot = int(display.PixelSize()) + 2 + display.PixelSpacing();
         const int origin = display.BorderSpace() + 1;
         return QRect(origin, origin, side * dot - display.PixelSpacing(),
@@ -51,25 +46,13 @@ SampleFixture &fixture()
 void RepaintAfterDot(benchmark::State &state)
 {
     SampleFixture &f = fixture();
-    f.document.beginStroke(code);
-    std::uint8_t value = GlyphPixelOn;
-    for (auto _ : state) {
-        f.document.setStrokeDot(25, 25, value);
-        f.sample.Display->repaint(f.cell());
-        value = value == GlyphPixelOn ? GlyphPixelOff : GlyphPixelOn;
-    }
-    f.document.endStroke(QStringLiteral("Draw"));
+    f.strokeDots(state, code, [&] { f.view.Display->repaint(f.cell()); });
 }
 
 void RepaintAfterDot_Baseline(benchmark::State &state)
 {
     SampleFixture &f = fixture();
-    QImage image(f.sample.Display->size(), QImage::Format_RGB32);
-    const QRect cell = f.cell();
-    for (auto _ : state) {
-        QPainter painter(&image);
-        painter.fillRect(cell, Qt::white);
-    }
+    fillAreaEachIteration(state, QImage(f.view.Display->size(), QImage::Format_RGB32), f.cell());
 }
 
 } // namespace
