@@ -7,8 +7,9 @@
 class TFontDocument;
 
 // All 256 codes of the font in 16 columns, each glyph at its real dots,
-// scaled to fit its cell or, zoomed, at a chosen number of pixels a dot. Codes outside the font's range are dimmed and
-// cannot be chosen; the current character is framed. It follows the
+// scaled to fit its cell or, zoomed, at a chosen number of pixels a dot.
+// Codes outside the font's range are dimmed and cannot be chosen; the
+// current character is framed. It follows the
 // document's glyphs and current character by itself. The table is kept as
 // one image; an edit marks only the changed glyph's cell, which is drawn
 // again when the table is next painted or its image is read, so a hidden

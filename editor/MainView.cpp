@@ -40,9 +40,9 @@ void TMainForm::createViewMenu()
     QMenu *table = View1->addMenu(QStringLiteral("Glyph &Table Dot Size"));
     auto *group = new QActionGroup(this);
     for (int dots = TGlyphTable::FitDots; dots <= TGlyphTable::MaxDotSize; ++dots) {
-        QAction *action = group->addAction(dots == TGlyphTable::FitDots
-                                               ? QStringLiteral("Fit")
-                                               : QStringLiteral("%1 px").arg(dots));
+        QAction *action =
+            group->addAction(dots == TGlyphTable::FitDots ? QStringLiteral("Fit")
+                                                          : QStringLiteral("%1 px").arg(dots));
         action->setCheckable(true);
         action->setData(dots);
         connect(action, &QAction::triggered, this, [this, dots] { GlyphTable->setDotSize(dots); });
@@ -55,7 +55,8 @@ void TMainForm::createViewMenu()
 void TMainForm::restoreZooms()
 {
     Editor->setZoom(ReadZoom(gridZoomValue, FitZoom, isGridZoom));
-    GlyphTable->setDotSize(ReadZoom(tableDotSizeValue, TGlyphTable::FitDots, TGlyphTable::isDotSize));
+    GlyphTable->setDotSize(
+        ReadZoom(tableDotSizeValue, TGlyphTable::FitDots, TGlyphTable::isDotSize));
     connect(Editor, &TGridEditor::zoomChanged, this,
             [](int zoom) { WriteZoom(gridZoomValue, zoom); });
     connect(GlyphTable, &TGlyphTable::dotSizeChanged, this, [this](int dots) {

@@ -67,12 +67,10 @@ void TScrolledImage::place(const QSize &size, QPoint imagePoint, QPoint areaPoin
         boundedOffset(areaPoint.x() - imagePoint.x(), view.width(), size.width()),
         boundedOffset(areaPoint.y() - imagePoint.y(), view.height(), size.height()));
     const int extent = FArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FArea);
-    showBar(FHorizontal, size.width() > view.width(),
-            QRect(0, view.height(), view.width(), extent), view.width(),
-            size.width() - view.width(), -offset.x());
-    showBar(FVertical, size.height() > view.height(),
-            QRect(view.width(), 0, extent, view.height()), view.height(),
-            size.height() - view.height(), -offset.y());
+    showBar(FHorizontal, size.width() > view.width(), QRect(0, view.height(), view.width(), extent),
+            view.width(), size.width() - view.width(), -offset.x());
+    showBar(FVertical, size.height() > view.height(), QRect(view.width(), 0, extent, view.height()),
+            view.height(), size.height() - view.height(), -offset.y());
     FImage->setGeometry(QRect(offset, size));
 }
 
