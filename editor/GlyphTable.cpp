@@ -86,11 +86,10 @@ TGlyphTable::TGlyphTable(const TFontDocument *document, QWidget *parent)
     connect(document, &TFontDocument::currentCharChanged, this, &TGlyphTable::setCurrentCode);
 }
 
+// A zoom scrolls the table in its dock rather than widening the dock.
 QSize TGlyphTable::sizeHint() const
 {
-    const int dots = boundedDotSize();
-    return dots == FitDots ? QSize(Columns * DefaultCellSize + 1, Columns * DefaultCellSize + 1)
-                           : zoomedSize(dots);
+    return QSize(Columns * DefaultCellSize + 1, Columns * DefaultCellSize + 1);
 }
 
 QSize TGlyphTable::zoomedCell(int dots) const

@@ -33,10 +33,12 @@ void showBar(QScrollBar *bar, bool shown, const QRect &geometry, int page, int r
 
 TScrolledImage::TScrolledImage(QWidget *area, QWidget *image)
     : QObject(area), FArea(area), FImage(image), FHorizontal(new QScrollBar(Qt::Horizontal, area)),
-      FVertical(new QScrollBar(Qt::Vertical, area))
+      FVertical(new QScrollBar(Qt::Vertical, area)), FCorner(new QWidget(area))
 {
     FHorizontal->hide();
     FVertical->hide();
+    FCorner->hide();
+    FCorner->setAutoFillBackground(true);
     connect(FHorizontal, &QScrollBar::valueChanged, this, &TScrolledImage::barMoved);
     connect(FVertical, &QScrollBar::valueChanged, this, &TScrolledImage::barMoved);
 }
@@ -71,6 +73,9 @@ void TScrolledImage::place(const QSize &size, QPoint imagePoint, QPoint areaPoin
             view.width(), size.width() - view.width(), -offset.x());
     showBar(FVertical, size.height() > view.height(), QRect(view.width(), 0, extent, view.height()),
             view.height(), size.height() - view.height(), -offset.y());
+    FCorner->setVisible(!FHorizontal->isHidden() && !FVertical->isHidden());
+    FCorner->setGeometry(QRect(view.width(), view.height(), extent, extent));
+    FCorner->raise();
     FImage->setGeometry(QRect(offset, size));
 }
 
@@ -85,6 +90,7 @@ void TScrolledImage::hideBars()
 {
     FHorizontal->hide();
     FVertical->hide();
+    FCorner->hide();
 }
 
 void TScrolledImage::scrollBy(QPoint delta)

@@ -41,4 +41,6 @@ private:
     QWidget *FImage;
     QScrollBar *FHorizontal;
     QScrollBar *FVertical;
+    // Covers the image in the corner between the two bars.
+    QWidget *FCorner;
 };
