@@ -32,8 +32,11 @@ void TMainForm::createViewMenu()
                    [this] { Editor->zoomBy(1); });
     ZoomOut1 = item(QStringLiteral("Zoom &Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
                     [this] { Editor->zoomBy(-1); });
-    ZoomFit1 = item(QStringLiteral("&Fit"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
-                    [this] { Editor->setZoom(FitZoom); });
+    ZoomFit1 = item(QStringLiteral("&Fit"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] {
+        Editor->setZoom(FitZoom);
+        // A second Fit changes nothing but the action's mark.
+        updateActions();
+    });
     ZoomFit1->setCheckable(true);
 
     View1->addSeparator();

@@ -131,9 +131,11 @@ TEST_F(ZoomTest, KeysZoomAroundThePointerOverTheGridElseAroundTheCentre)
     EXPECT_EQ(main->Editor->zoom(), 24);
     EXPECT_EQ(cellUnder(centre), centreCell);
 
-    main->ZoomFit1->trigger();
-    EXPECT_EQ(main->Editor->zoom(), FitZoom);
-    EXPECT_TRUE(main->ZoomFit1->isChecked());
+    for (int twice = 0; twice < 2; ++twice) {
+        main->ZoomFit1->trigger();
+        EXPECT_EQ(main->Editor->zoom(), FitZoom);
+        EXPECT_TRUE(main->ZoomFit1->isChecked());
+    }
 }
 
 // The layout of a 661 x 389 work area, as the grid has always drawn it.
