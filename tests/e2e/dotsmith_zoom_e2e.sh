@@ -9,14 +9,9 @@ binary=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 . "$here/e2e_support.sh"
 
-start_program 'Dotsmith v1.0 Test-Release - None'
-. "$here/dotsmith_grid.sh"
-new_default_font
+start_dotsmith_with_dots "3 4"
 fitted="${xs[*]} / ${ys[*]}"
-
 x=$(cellX 3) y=$(cellY 4)
-xdotool mousemove "$x" "$y" click 1
-eventually cell_is 3 4 "$lit" || fail "the click drew no dot"
 
 # Lit pixels along the window's row through the pointer: the dot's width.
 lit_width() {
