@@ -6,9 +6,6 @@
 #include <algorithm>
 #include <numeric>
 
-const QString UnicodeSlots = QStringLiteral("unicode");
-const QString AutomaticSlots = QStringLiteral("auto");
-
 TSlotPlan::TSlotPlan() : CodePage(latin1CodePage().name())
 {
     GlyphOfCode.fill(-1);

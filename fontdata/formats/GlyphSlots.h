@@ -25,11 +25,12 @@ struct TSlotPlan {
 
 // The mode that places each character by its Unicode code point: code
 // points below 256 keep their own code, the others take the free codes
-// (control codes aside) in ascending order, from 128 up first.
-extern const QString UnicodeSlots;
+// (control codes aside) in ascending order, from 128 up first. Inline, so
+// that the option tables of other files built at start-up find it set.
+inline const QString UnicodeSlots = QStringLiteral("unicode");
 // The mode a source chooses by itself: by Unicode where it is numbered so,
 // else at its own codes.
-extern const QString AutomaticSlots;
+inline const QString AutomaticSlots = QStringLiteral("auto");
 
 // Glyphs known by their code points (TFontMetrics::NoCodePoint: none) placed
 // by mode: UnicodeSlots, or a code page's name, which puts each character at

@@ -36,6 +36,8 @@ TEST(FormatContractTest, EveryDefaultIsAValueTheOptionTakes)
             for (const TFormatOption &option : *options)
                 if (option.Kind == TOptionKind::Choice || option.Kind == TOptionKind::Flag) {
                     EXPECT_TRUE(option.Choices.contains(option.Default)) << where(format, option);
+                    // Choices shared between files are there whatever the order of start-up.
+                    EXPECT_FALSE(option.Choices.contains(QString())) << where(format, option);
                 }
             TOptionValues values;
             TOptionRefusal refusal;
