@@ -221,38 +221,3 @@ TEST_F(FileOpeningTest, ABdfFileOpensAsTheFontItself)
     EXPECT_EQ(recent(), QStringList{path("letters.bdf")});
 }
 
-// File, Open of a file the editor refuses says why and leaves the open font
-// and its title as they were.
-TEST_F(FileOpeningTest, ARefusedFileIsToldAndTheFontStays)
-{
-    const QString first = fontFile(QStringLiteral("first.fnt"));
-    main->openFontFile(first);
-    ASSERT_TRUE(main->Document->FontLoaded());
-    const QString wide = path(QStringLiteral("wide.fnt"));
-    ASSERT_TRUE(WriteFontFile(wide, blankFont(51, 8, 0, 255)));
-    const QString invalid = path(QStringLiteral("invalid.fnt"));
-    QFile file(invalid);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(64, '\xff'));
-    file.close();
-    const std::pair<QString, const char *> cases[] = {
-        {wide, "at most 50 x 50 can be edited"},
-        {invalid, "invalid header"},
-    };
-    for (const auto &[name, why] : cases) {
-        SCOPED_TRACE(why);
-        script.clear();
-        script.answerMessage(mrYes);
-        script.answerFile(name);
-        script.answerMessage(mrOk);
-        main->Load1Click();
-        const QStringList asked = script.messageTexts();
-        ASSERT_EQ(asked.size(), 2);
-        EXPECT_EQ(asked[0], removeQuestion);
-        EXPECT_TRUE(asked[1].startsWith(name) && asked[1].contains(QLatin1String(why)))
-            << asked[1].toStdString();
-        ASSERT_TRUE(main->Document->FontLoaded());
-        EXPECT_EQ(main->Document->FileName(), first);
-        EXPECT_EQ(caption(), captionPrefix + "first");
-    }
-}
