@@ -220,4 +220,3 @@ TEST_F(FileOpeningTest, ABdfFileOpensAsTheFontItself)
     EXPECT_EQ(main->Document->FileName(), path("letters.bdf"));
     EXPECT_EQ(recent(), QStringList{path("letters.bdf")});
 }
-

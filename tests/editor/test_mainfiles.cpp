@@ -305,7 +305,8 @@ TEST_F(FileCommandTest, UnreadableFilesLeaveNoFontAndThePreviousTitle)
         SCOPED_TRACE(name);
         script.answerMessage(mrYes);
         script.answerFile(path(name));
-        script.answerMessage(mrOk);
+        if (why)
+            script.answerMessage(mrOk);
         main->Load1Click();
         EXPECT_TRUE(main->Document->FontLoaded());
         EXPECT_EQ(main->Document->FileName(), path("first.fnt"));
@@ -313,7 +314,7 @@ TEST_F(FileCommandTest, UnreadableFilesLeaveNoFontAndThePreviousTitle)
         QStringList asked{removeQuestion};
         if (why)
             asked << path(name) + QStringLiteral(": ") + QLatin1String(why);
-        EXPECT_EQ(script.messageTexts(), asked);
+        EXPECT_EQ(script.messageTexts().join(u'|').toStdString(), asked.join(u'|').toStdString());
         EXPECT_TRUE(main->Copy1->isEnabled());
         script.clear();
     }
