@@ -360,8 +360,7 @@ void TImportDialog::reload()
     FReadCancelled = std::make_shared<std::atomic_bool>(false);
     auto *reading = new QFutureWatcher<TImportRead>(this);
     FReading = reading;
-    connect(reading, &QFutureWatcherBase::finished, this,
-            [this, reading] { readFinished(reading); });
+    connect(reading, &QFutureWatcherBase::finished, this, &TImportDialog::readFinished);
     reading->setFuture(QtConcurrent::run(
         [request = TImportRequest{source, optionValues(), FConverter}, cancelled = FReadCancelled] {
             return readImportSource(request, *cancelled);
@@ -372,11 +371,9 @@ void TImportDialog::reload()
     showStatus(QStringLiteral("Reading %1...").arg(source), false);
 }
 
-void TImportDialog::readFinished(QFutureWatcher<TImportRead> *reading)
+void TImportDialog::readFinished()
 {
-    if (reading != FReading)
-        return;
-    TImportRead read = reading->future().takeResult();
+    TImportRead read = FReading->future().takeResult();
     const bool acceptNow = FAcceptWhenRead;
     stopReading();
     showRead(std::move(read));

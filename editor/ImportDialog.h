@@ -89,7 +89,7 @@ private:
     void BrowseBtnClick();
     // The source or its options changed: read it again.
     void reload();
-    void readFinished(QFutureWatcher<TImportRead> *reading);
+    void readFinished();
     // The read no longer wanted: its converter is stopped, its result dropped.
     void stopReading();
     void showRead(TImportRead read);
