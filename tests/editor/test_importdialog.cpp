@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFontComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -316,6 +317,37 @@ TEST_F(ImportDialogTest, FontsOfACSourceAreListedToChooseFrom)
     fonts->setCurrentIndex(1);
     settle(dialog);
     EXPECT_EQ(previewDot(dialog, 66, 0, 0), unlit);
+}
+
+// An installed family comes through the converter as the same font, dots
+// and metrics, as reading it here gives.
+TEST_F(ImportDialogTest, TheConverterHandsOverTheWholeFont)
+{
+    const QString family = QStringLiteral("DejaVu Sans Mono");
+    TImportDialog dialog(main.get(), nullptr);
+    dialog.SourceKindBox->setCurrentIndex(TImportDialog::FromFamily);
+    dialog.FamilyBox->setCurrentFont(QFont(family));
+    settle(dialog);
+    ASSERT_EQ(dialog.FamilyBox->currentFont().family(), family);
+    dialog.accept();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted) << script.messageTexts().join(' ').toStdString();
+    const TFont viaConverter = dialog.takeNewFont();
+    TFont here;
+    ASSERT_TRUE(readFontSource(FamilySourcePrefix + family, {}, here).ok());
+    EXPECT_EQ(viaConverter.Width, here.Width);
+    EXPECT_EQ(viaConverter.Height, here.Height);
+    EXPECT_EQ(viaConverter.First, here.First);
+    EXPECT_EQ(viaConverter.Last, here.Last);
+    // A BDF property is one line: the notice's line breaks become spaces.
+    TFontMetrics expected = here.Metrics;
+    expected.Notice = expected.Notice.simplified();
+    TFontMetrics handedOver = viaConverter.Metrics;
+    handedOver.Notice = handedOver.Notice.simplified();
+    EXPECT_TRUE(handedOver == expected);
+    for (int code = here.First; code <= here.Last; ++code)
+        EXPECT_TRUE(std::equal(here.Glyphs[code], here.Glyphs[code] + here.glyphSize(),
+                               viaConverter.Glyphs[code]))
+            << code;
 }
 
 // A TrueType source is read by the converter in a child process: a child
