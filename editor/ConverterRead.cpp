@@ -17,16 +17,20 @@ const QString handOverFormat = QStringLiteral("bdf");
 // How often a running child is checked for cancellation.
 constexpr int pollMs = 50;
 
-// The values as the converter's flags; "--name=value" keeps an empty value
-// and one starting with a dash as they are.
-QStringList optionArguments(const TFormatValues &values)
+// The values as the converter's flags: a switch by its name when on,
+// anything else as "--name=value", which keeps an empty value and one
+// starting with a dash as they are.
+QStringList optionArguments(const TFontFormat &format, const TFormatValues &values)
 {
     QStringList arguments;
     for (auto value = values.cbegin(); value != values.cend(); ++value) {
-        if (value.value() == TFormatOption::FlagOn)
-            arguments << QStringLiteral("--") + value.key();
-        else if (value.value() != TFormatOption::FlagOff)
+        const TFormatOption *option = format.readOption(value.key());
+        if (option && option->Kind == TOptionKind::Flag) {
+            if (value.value() == TFormatOption::FlagOn)
+                arguments << QStringLiteral("--") + value.key();
+        } else {
             arguments << QStringLiteral("--%1=%2").arg(value.key(), value.value());
+        }
     }
     return arguments;
 }
@@ -63,18 +67,32 @@ QString bundledConverter()
     return besideProgram;
 }
 
-bool readsThroughConverter(const QString &source)
+namespace {
+
+// The format of a source the converter reads; null for the others.
+const TFontFormat *converterFormat(const QString &source)
 {
     QString name;
     const TFontFormat *format = fontFormatForInput(source, name);
-    return format &&
-           (format->Name == QLatin1String("ttf") || format->Name == QLatin1String("family"));
+    const bool drawn =
+        format && (format->Name == QLatin1String("ttf") || format->Name == QLatin1String("family"));
+    return drawn ? format : nullptr;
+}
+
+} // namespace
+
+bool readsThroughConverter(const QString &source)
+{
+    return converterFormat(source) != nullptr;
 }
 
 TFontReadResult readThroughConverter(const TConverterRun &run, const QString &source,
                                      const TFormatValues &values, const std::atomic_bool &cancelled,
                                      TFont &font)
 {
+    const TFontFormat *format = converterFormat(source);
+    if (!format)
+        return childFailure(source, QStringLiteral("not a font the converter draws"));
     QTemporaryDir folder;
     if (!folder.isValid())
         return childFailure(
@@ -83,9 +101,9 @@ TFontReadResult readThroughConverter(const TConverterRun &run, const QString &so
     const QString output = folder.filePath(QStringLiteral("font.") + handOverFormat);
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(run.Program,
-                  optionArguments(values) + QStringList{QStringLiteral("--format"), handOverFormat,
-                                                        QStringLiteral("--"), source, output});
+    process.start(run.Program, optionArguments(*format, values) +
+                                   QStringList{QStringLiteral("--format"), handOverFormat,
+                                               QStringLiteral("--"), source, output});
     if (!process.waitForStarted())
         return childFailure(source, QStringLiteral("the converter %1 cannot be started (%2)")
                                         .arg(run.Program, process.errorString()));
