@@ -3,6 +3,8 @@
 #include "Application.h"
 #include "CSourceReader.h"
 #include "CodeSelection.h"
+#include "GlyphSheetImage.h"
+#include "PictureSheet.h"
 #include "Prompts.h"
 
 #include <QCheckBox>
@@ -15,66 +17,20 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 #include <algorithm>
 
 namespace {
 
-constexpr int sheetColumns = 16;
-constexpr int sheetGap = 3;
-constexpr QRgb sheetPaper = 0xFFFFFFFF;
-constexpr QRgb sheetUnlit = 0xFFDDDDDD;
-constexpr QRgb sheetLit = 0xFF202020;
-constexpr QRgb cellFrame = 0xFFE00000;
-
-// The glyphs side by side, sixteen a row, a few screen pixels a dot.
-QImage glyphSheet(int width, int height,
-                  const std::vector<std::pair<int, const std::uint8_t *>> &glyphs)
-{
-    if (glyphs.empty())
-        return QImage();
-    const int dot = std::clamp(48 / std::max(width, height), 1, 4);
-    const int cellWidth = width * dot + sheetGap, cellHeight = height * dot + sheetGap;
-    const int rows = (int(glyphs.size()) + sheetColumns - 1) / sheetColumns;
-    QImage sheet(sheetColumns * cellWidth + sheetGap, rows * cellHeight + sheetGap,
-                 QImage::Format_RGB32);
-    sheet.fill(sheetPaper);
-    QPainter painter(&sheet);
-    for (std::size_t i = 0; i < glyphs.size(); ++i) {
-        const int left = sheetGap + int(i) % sheetColumns * cellWidth;
-        const int top = sheetGap + int(i) / sheetColumns * cellHeight;
-        for (int row = 0; row < height; ++row)
-            for (int col = 0; col < width; ++col) {
-                const bool lit = glyphs[i].second[row * width + col] == GlyphPixelOn;
-                painter.fillRect(left + col * dot, top + row * dot, dot, dot,
-                                 QColor::fromRgb(lit ? sheetLit : sheetUnlit));
-            }
-    }
-    return sheet;
-}
-
-// The picture, enlarged while small, with a frame around each cell found.
-QImage framedCells(const TPictureSheet &sheet)
-{
-    const QImage &picture = sheet.Picture;
-    const int zoom = std::clamp(480 / std::max(picture.width(), picture.height()), 1, 8);
-    QImage framed =
-        picture.convertToFormat(QImage::Format_RGB32)
-            .scaled(picture.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QPainter painter(&framed);
-    painter.setPen(QColor::fromRgb(cellFrame));
-    for (const int code : sheet.Layout.Codes) {
-        const QRect cell = sheet.Layout.cellRect(code);
-        painter.drawRect(cell.x() * zoom - 1, cell.y() * zoom - 1, cell.width() * zoom + 1,
-                         cell.height() * zoom + 1);
-    }
-    return framed;
-}
+// A read quicker than this shows no busy bar.
+constexpr int busyDelayMs = 300;
 
 QString sizeRefusal(int width, int height)
 {
@@ -87,7 +43,7 @@ QString sizeRefusal(int width, int height)
 } // namespace
 
 TImportDialog::TImportDialog(QWidget *owner, const TFont *current)
-    : QDialog(owner), FCurrent(current)
+    : QDialog(owner), FCurrent(current), FConverter{bundledConverter()}
 {
     setWindowTitle(QStringLiteral("Import"));
     setMinimumWidth(600);
@@ -158,6 +114,22 @@ TImportDialog::TImportDialog(QWidget *owner, const TFont *current)
     StatusLabel = new QLabel(this);
     StatusLabel->setWordWrap(true);
     layout->addWidget(StatusLabel);
+    auto *readingRow = new QHBoxLayout;
+    ReadingBar = new QProgressBar(this);
+    ReadingBar->setRange(0, 0); // busy: a read tells no progress
+    StopReadingBtn = new QPushButton(QStringLiteral("Stop"), this);
+    readingRow->addWidget(ReadingBar, 1);
+    readingRow->addWidget(StopReadingBtn);
+    layout->addLayout(readingRow);
+    ReadingBar->hide();
+    StopReadingBtn->hide();
+    FBusyDelay = new QTimer(this);
+    FBusyDelay->setSingleShot(true);
+    FBusyDelay->setInterval(busyDelayMs);
+    connect(FBusyDelay, &QTimer::timeout, this, [this] {
+        ReadingBar->show();
+        StopReadingBtn->show();
+    });
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(Buttons);
 
@@ -178,7 +150,19 @@ TImportDialog::TImportDialog(QWidget *owner, const TFont *current)
     connect(PlacementBox, &QComboBox::currentIndexChanged, this, &TImportDialog::refresh);
     connect(Buttons, &QDialogButtonBox::accepted, this, &TImportDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &TImportDialog::reject);
+    connect(StopReadingBtn, &QPushButton::clicked, this, [this] {
+        stopReading();
+        TImportRead stopped;
+        stopped.Result.Status = TFontReadStatus::CannotOpen;
+        stopped.Result.Reason = QStringLiteral("Reading stopped.");
+        showRead(std::move(stopped));
+    });
     reload();
+}
+
+TImportDialog::~TImportDialog()
+{
+    stopReading();
 }
 
 void TImportDialog::restoreChoices()
@@ -341,16 +325,6 @@ void TImportDialog::rebuildOptions()
     }
 }
 
-TFontReadResult TImportDialog::readPicture(const QString &fileName, TFont &font)
-{
-    TPictureSheet sheet;
-    const TFontReadResult result = loadPictureSheet(fileName, optionValues(), sheet);
-    if (!result.ok())
-        return result;
-    FCells = framedCells(sheet);
-    return glyphsFromSheet(sheet, font);
-}
-
 void TImportDialog::listSourceArrays()
 {
     auto *box = qobject_cast<QComboBox *>(optionBox(CSourceArrayOption));
@@ -373,22 +347,61 @@ void TImportDialog::reload()
 {
     rebuildOptions();
     listSourceArrays();
+    stopReading();
     const QString source = sourceText();
-    FReadOk = false;
-    FCells = QImage();
     if (source.isEmpty()) {
-        FRead = TFontReadResult();
-        FRead.Reason = QStringLiteral("Choose a font file.");
-    } else {
-        TFont font;
-        QString name;
-        FRead = fontFormatForInput(source, name) == findFontFormat(PictureSourcePrefix.chopped(1))
-                    ? readPicture(name, font)
-                    : readFontSource(source, optionValues(), font);
-        FReadOk = FRead.ok();
-        if (FReadOk)
-            FSource = std::move(font);
+        TImportRead none;
+        none.Result.Status = TFontReadStatus::CannotOpen;
+        none.Result.Reason = QStringLiteral("Choose a font file.");
+        showRead(std::move(none));
+        return;
     }
+    FReadOk = false;
+    FReadCancelled = std::make_shared<std::atomic_bool>(false);
+    auto *reading = new QFutureWatcher<TImportRead>(this);
+    FReading = reading;
+    connect(reading, &QFutureWatcherBase::finished, this, &TImportDialog::readFinished);
+    reading->setFuture(QtConcurrent::run(
+        [request = TImportRequest{source, optionValues(), FConverter}, cancelled = FReadCancelled] {
+            return readImportSource(request, *cancelled);
+        }));
+    FBusyDelay->start();
+    PreviewLabel->clear();
+    PreviewLabel->adjustSize();
+    showStatus(QStringLiteral("Reading %1...").arg(source), false);
+}
+
+void TImportDialog::readFinished()
+{
+    TImportRead read = FReading->future().takeResult();
+    const bool acceptNow = FAcceptWhenRead;
+    stopReading();
+    showRead(std::move(read));
+    if (acceptNow)
+        accept();
+}
+
+void TImportDialog::stopReading()
+{
+    FBusyDelay->stop();
+    ReadingBar->hide();
+    StopReadingBtn->hide();
+    if (!FReading)
+        return;
+    *FReadCancelled = true;
+    FReading->disconnect(this);
+    FReading->deleteLater();
+    FReading = nullptr;
+    FAcceptWhenRead = false;
+}
+
+void TImportDialog::showRead(TImportRead read)
+{
+    FRead = read.Result;
+    FReadOk = FRead.ok();
+    if (FReadOk)
+        FSource = std::move(read.Font);
+    FCells = read.Cells;
     CellsLabel->setPixmap(QPixmap::fromImage(FCells));
     CellsLabel->adjustSize();
     FCellsScroll->setVisible(!FCells.isNull());
@@ -416,6 +429,8 @@ void TImportDialog::refresh()
     CellBaselineEdit->setEnabled(current);
     FPlaced = TPlacedGlyphs();
     FPreview = QImage();
+    if (isReading())
+        return;
     if (!FReadOk) {
         PreviewLabel->clear();
         PreviewLabel->adjustSize();
@@ -450,19 +465,45 @@ void TImportDialog::refresh()
             if (FPlaced.Cropped > 0)
                 text += QStringLiteral(", %1 of them cropped").arg(FPlaced.Cropped);
         }
-        FPreview = glyphSheet(FCurrent->Width, FCurrent->Height, shown);
+        showPreview(FCurrent->Width, FCurrent->Height, shown);
     } else {
         for (int code = FSource.First; code <= FSource.Last; ++code)
             shown.emplace_back(code, FSource.Glyphs[std::size_t(code)]);
-        FPreview = glyphSheet(FSource.Width, FSource.Height, shown);
+        showPreview(FSource.Width, FSource.Height, shown);
+    }
+    showStatus(text, failed);
+}
+
+void TImportDialog::showPreview(int width, int height,
+                                const std::vector<std::pair<int, const std::uint8_t *>> &glyphs)
+{
+    if (!glyphs.empty()) {
+        TSheetGlyphs sheet;
+        sheet.Width = width;
+        sheet.Height = height;
+        for (const auto &glyph : glyphs)
+            sheet.Codes.push_back(glyph.first);
+        sheet.Heading = glyphSheetHeading(newFontTitle(), width, height, sheet.Codes);
+        const std::size_t size = std::size_t(width) * std::size_t(height);
+        sheet.Dots = [&glyphs, size](int code, std::uint8_t *dots) {
+            const auto glyph = std::lower_bound(
+                glyphs.begin(), glyphs.end(), code,
+                [](const auto &shown, int wanted) { return shown.first < wanted; });
+            std::transform(glyph->second, glyph->second + size, dots,
+                           [](std::uint8_t dot) { return dot == GlyphPixelOn ? 1 : 0; });
+        };
+        FPreview = drawGlyphSheet(sheet);
     }
     PreviewLabel->setPixmap(QPixmap::fromImage(FPreview));
     PreviewLabel->adjustSize();
-    showStatus(text, failed);
 }
 
 void TImportDialog::accept()
 {
+    if (isReading()) {
+        FAcceptWhenRead = true;
+        return;
+    }
     QString refusal;
     if (!FReadOk)
         refusal = FRead.Reason;
@@ -477,4 +518,10 @@ void TImportDialog::accept()
     }
     storeChoices();
     QDialog::accept();
+}
+
+void TImportDialog::done(int result)
+{
+    stopReading();
+    QDialog::done(result);
 }

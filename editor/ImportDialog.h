@@ -1,12 +1,14 @@
 #pragma once
 
 #include "FontImport.h"
+#include "ImportRead.h"
 #include "ImportSettings.h"
-#include "PictureSheet.h"
 
 #include <QDialog>
+#include <QFutureWatcher>
 #include <QImage>
 #include <QPointer>
+#include <memory>
 
 class QComboBox;
 class QDialogButtonBox;
@@ -14,21 +16,27 @@ class QFontComboBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QStackedWidget;
+class QTimer;
 class QWidget;
 
 // File, Import: a font file, an installed family, a built-in set or a glyph
 // sheet picture, with the reading format's options, into a new font or over chosen codes of the
 // current one. The preview shows the glyphs that will arrive; OK is refused
-// (with the reason) while the source cannot be read.
+// (with the reason) while the source cannot be read. The source is read off
+// the window's thread, a newer choice replacing an older read; a slow read
+// shows a busy bar with a button that stops it, and OK pressed meanwhile
+// takes effect once the read is done.
 class TImportDialog : public QDialog {
     Q_OBJECT
 public:
     // current is null when no font is open: only a new font can be made.
     TImportDialog(QWidget *owner, const TFont *current);
+    ~TImportDialog() override;
 
     // Source kinds, in the order of the source box.
     enum TSourceKind { FromFile, FromFamily, FromBuiltInSet, FromPicture };
@@ -46,7 +54,14 @@ public:
     QLabel *CellsLabel; // a picture source with the cells found in it
     QLabel *PreviewLabel;
     QLabel *StatusLabel;
+    QProgressBar *ReadingBar; // shown with StopReadingBtn while a read is slow
+    QPushButton *StopReadingBtn;
     QDialogButtonBox *Buttons;
+
+    // The converter that reads TrueType and OpenType sources; the one
+    // beside the program unless set. Takes effect from the next read.
+    void setConverter(const TConverterRun &converter) { FConverter = converter; }
+    bool isReading() const { return FReading != nullptr; }
 
     // Reads a font file as the source, as if it had been browsed to.
     void setSourceFile(const QString &fileName);
@@ -68,11 +83,16 @@ public:
 
 public slots:
     void accept() override;
+    void done(int result) override;
 
 private:
     void BrowseBtnClick();
     // The source or its options changed: read it again.
     void reload();
+    void readFinished();
+    // The read no longer wanted: its converter is stopped, its result dropped.
+    void stopReading();
+    void showRead(TImportRead read);
     void rebuildOptions();
     // A C source's fonts as the choices of its "array" option.
     void listSourceArrays();
@@ -81,8 +101,8 @@ private:
     TFormatValues optionValues() const;
     std::vector<int> selectedCodes(QString &error) const;
     void showStatus(const QString &text, bool failed);
-    // Reads a picture sheet, keeping the picture for the cells preview.
-    TFontReadResult readPicture(const QString &fileName, TFont &font);
+    void showPreview(int width, int height,
+                     const std::vector<std::pair<int, const std::uint8_t *>> &glyphs);
 
     // Restores the last source; OK stores the present one.
     void restoreChoices();
@@ -102,4 +122,9 @@ private:
     QImage FPreview;
     QImage FCells;
     QScrollArea *FCellsScroll;
+    TConverterRun FConverter;
+    QFutureWatcher<TImportRead> *FReading = nullptr;
+    std::shared_ptr<std::atomic_bool> FReadCancelled;
+    QTimer *FBusyDelay;
+    bool FAcceptWhenRead = false;
 };

@@ -133,6 +133,11 @@ void TMainForm::loadFontFile(const QString &fileName)
         // Nothing of a font cut short is edited; the reason is told.
         if (read.Status == TFontReadStatus::CutShort)
             throw EInOutError::readBeyondEnd();
+        // A file that is there but refused says why; one that cannot be
+        // opened ends the command quietly.
+        if (read.Status == TFontReadStatus::InvalidHeader ||
+            read.Status == TFontReadStatus::TooLarge)
+            showErrorMessage(read.Reason);
         if (!read.ok())
             return;
         NormaliseGlyphBytes(font);

@@ -23,12 +23,10 @@ struct TSlotPlan {
     int placed() const;
 };
 
-// Both modes are inline, so that the readers' options, made while their
-// files start up, find them made.
-
 // The mode that places each character by its Unicode code point: code
 // points below 256 keep their own code, the others take the free codes
-// (control codes aside) in ascending order, from 128 up first.
+// (control codes aside) in ascending order, from 128 up first. Inline, so
+// that the option tables of other files built at start-up find it set.
 inline const QString UnicodeSlots = QStringLiteral("unicode");
 // The mode a source chooses by itself: by Unicode where it is numbered so,
 // else at its own codes.

@@ -293,17 +293,28 @@ TEST_F(FileCommandTest, UnreadableFilesLeaveNoFontAndThePreviousTitle)
         ASSERT_TRUE(WriteFontFile(path(name), font));
     }
 
-    const QString names[] = {path("bad.fnt"), path("missing.fnt"), path("wide.fnt"),
-                             path("tall.fnt")};
-    // A file that cannot be read keeps the font that was there.
-    for (const QString &name : names) {
+    // A file that cannot be read keeps the font that was there; one that is
+    // there but refused says why, one that cannot be opened ends quietly.
+    const std::pair<const char *, const char *> files[] = {
+        {"bad.fnt", "not a font file (invalid header)"},
+        {"missing.fnt", nullptr},
+        {"wide.fnt", "the font is 51 x 1 dots; at most 50 x 50 can be edited"},
+        {"tall.fnt", "the font is 1 x 51 dots; at most 50 x 50 can be edited"},
+    };
+    for (const auto &[name, why] : files) {
+        SCOPED_TRACE(name);
         script.answerMessage(mrYes);
-        script.answerFile(name);
+        script.answerFile(path(name));
+        if (why)
+            script.answerMessage(mrOk);
         main->Load1Click();
-        EXPECT_TRUE(main->Document->FontLoaded()) << name.toStdString();
+        EXPECT_TRUE(main->Document->FontLoaded());
         EXPECT_EQ(main->Document->FileName(), path("first.fnt"));
         EXPECT_EQ(caption(), captionPrefix + "first");
-        EXPECT_EQ(script.messageTexts(), QStringList{removeQuestion});
+        QStringList asked{removeQuestion};
+        if (why)
+            asked << path(name) + QStringLiteral(": ") + QLatin1String(why);
+        EXPECT_EQ(script.messageTexts().join(u'|').toStdString(), asked.join(u'|').toStdString());
         EXPECT_TRUE(main->Copy1->isEnabled());
         script.clear();
     }

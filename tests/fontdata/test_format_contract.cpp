@@ -38,6 +38,8 @@ TEST(FormatContractTest, EveryDefaultIsAValueTheOptionTakes)
             for (const TFormatOption &option : *options)
                 if (option.Kind == TOptionKind::Choice || option.Kind == TOptionKind::Flag) {
                     EXPECT_TRUE(option.Choices.contains(option.Default)) << where(format, option);
+                    // Choices shared between files are there whatever the order of start-up.
+                    EXPECT_FALSE(option.Choices.contains(QString())) << where(format, option);
                 }
             TOptionValues values;
             TOptionRefusal refusal;
@@ -56,7 +58,6 @@ TEST(FormatContractTest, ChoicesAreTakenInAnyCaseAsTheirOwnSpelling)
                 QSet<QString> folded;
                 for (int i = 0; i < option.Choices.size(); ++i) {
                     const QString &choice = option.Choices[i];
-                    EXPECT_FALSE(choice.isEmpty()) << where(format, option) << " choice " << i;
                     folded.insert(choice.toCaseFolded());
                     TOptionValues values;
                     QString why;
