@@ -140,21 +140,31 @@ const TCodePage &latin1CodePage()
     return codePages().front();
 }
 
-std::int32_t codePointOf(const TFont &font, int code)
+namespace {
+
+std::int32_t codePointOn(const TFont &font, const TCodePage *page, int code)
 {
     const std::int32_t set = font.Metrics.CodePoints[std::size_t(code)];
     if (set != TFontMetrics::Unset)
         return set;
-    const TCodePage *page = findCodePage(font.Metrics.CodePage);
     return page ? page->codePoint(code) : TFontMetrics::NoCodePoint;
+}
+
+} // namespace
+
+std::int32_t codePointOf(const TFont &font, int code)
+{
+    return codePointOn(font, findCodePage(font.Metrics.CodePage), code);
 }
 
 int codeOfCodePoint(const TFont &font, std::int32_t codePoint)
 {
     if (codePoint < 0)
         return -1;
+    // The page found once, not once a code.
+    const TCodePage *page = findCodePage(font.Metrics.CodePage);
     for (int code = 0; code < 256; ++code)
-        if (codePointOf(font, code) == codePoint)
+        if (codePointOn(font, page, code) == codePoint)
             return code;
     return -1;
 }
