@@ -141,7 +141,7 @@ void TGridEditor::layOut()
     DrawGlyph(FImage->Canvas(), FGrid, FDocument->glyph(code()));
     DrawGridLines(FImage->Canvas(), FGrid);
     drawPreview();
-    drawMetricLines();
+    drawMetricLines(FImage->Canvas().rect());
     FImage->show();
     FImage->repaint();
 }
@@ -177,7 +177,7 @@ void TGridEditor::redraw()
     // The metric lines may have moved off the grid lines they covered.
     DrawGridLines(FImage->Canvas(), FGrid);
     drawPreview();
-    drawMetricLines();
+    drawMetricLines(FImage->Canvas().rect());
     FImage->repaint();
 }
 
@@ -206,14 +206,14 @@ TMetricLinePlaces TGridEditor::metricLinePlaces() const
 // width's advance) is the grid's border already: it is drawn in its colour
 // only while dragged, so a font of dots alone looks as it always did. It
 // can still be grabbed there.
-void TGridEditor::drawMetricLines()
+void TGridEditor::drawMetricLines(const QRect &within)
 {
     TMetricLinePlaces places = metricLinePlaces();
     if (FMetricDrag != TMetricLine::Baseline && places.BaselineLine == FDocument->FontHeight())
         places.BaselineLine = 0;
     if (FMetricDrag != TMetricLine::Advance && places.AdvanceLine == FDocument->FontWidth())
         places.AdvanceLine = FGrid.Cols + 1;
-    ::drawMetricLines(FImage->Canvas(), FGrid, places);
+    ::drawMetricLines(FImage->Canvas(), FGrid, places, within);
 }
 
 void TGridEditor::fontReplaced()
@@ -262,12 +262,13 @@ void TGridEditor::strokeDot(QPoint cell, std::uint8_t value)
 {
     const TColor colour = value == GlyphPixelOn ? FGrid.OnColor : FGrid.OffColor;
     DrawGridCell(FImage->Canvas(), {cell.x(), cell.y(), colour}, FGrid, colour);
+    const QRect cellRect = GridCellRect(cell.x(), cell.y(), FGrid);
     // The cell may have held the widened part of a line.
-    drawMetricLines();
+    drawMetricLines(cellRect);
     FDocument->setStrokeDot(cell.x(), cell.y(), value);
     // Shown with the next paint: the cells a fast stroke passes are painted
     // together instead of one synchronous paint of the window each.
-    FImage->update(GridCellRect(cell.x(), cell.y(), FGrid));
+    FImage->update(cellRect);
 }
 
 void TGridEditor::mouseDown(Qt::MouseButton button, int x, int y)
@@ -467,17 +468,14 @@ void TGridEditor::placeCellCursor()
 
 void TGridEditor::showPointerCell(int x, int y)
 {
-    if (!fontLoaded() || x < 0 || y < 0 || x >= FGrid.TotalWidth || y >= FGrid.TotalHeight) {
-        FPointerCell = QPoint();
-        emit pointerCellChanged(QPoint());
-        return;
-    }
-    // On a line between cells the last cell stays shown.
     QPoint cell;
-    if (cellAt(x, y, cell)) {
-        FPointerCell = cell;
-        emit pointerCellChanged(cell);
-    }
+    if (fontLoaded() && x >= 0 && y >= 0 && x < FGrid.TotalWidth && y < FGrid.TotalHeight &&
+        !cellAt(x, y, cell))
+        return; // on a line between cells the last cell stays shown
+    if (cell == FPointerCell)
+        return;
+    FPointerCell = cell;
+    emit pointerCellChanged(cell);
 }
 
 TSelectTool *TGridEditor::selection() const

@@ -108,7 +108,7 @@ private:
     void drawPreview();
     // The baseline and the advance, where a drag holds them while it lasts.
     TMetricLinePlaces metricLinePlaces() const;
-    void drawMetricLines();
+    void drawMetricLines(const QRect &within);
     void dragMetricLine(int x, int y);
     void endMetricDrag(bool keep);
     void showPointerShape(int x, int y);

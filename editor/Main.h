@@ -229,6 +229,8 @@ private:
     void updateActions();
     void showCurrentChar();
     void showPointerCell(QPoint cell);
+    QPoint FPointerCell;
+    bool FPointerCellPending = false;
     // Writes the font in the format the name gives; no question asked.
     bool writeFont(const QString &fileName);
     // Writes the font under fileName, which it then has.

@@ -214,6 +214,9 @@ void TMainForm::createStatusBar()
         SBarPanels[i] = new QLabel(SBar1);
         SBarPanels[i]->setFixedWidth(widths[i]);
         SBarPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // A panel of fixed size takes new text without laying out the bar
+        // again, which the pointer panel does at every move over the grid.
+        SBarPanels[i]->setFixedHeight(SBarPanels[i]->sizeHint().height());
         SBar1->addWidget(SBarPanels[i]);
     }
 }

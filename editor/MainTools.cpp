@@ -89,11 +89,26 @@ void TMainForm::createKeyboard()
     connect(Editor, &TGridEditor::pointerCellChanged, this, &TMainForm::showPointerCell);
 }
 
-// The status bar's cell panel counts from 0.
+// The status bar's cell panel counts from 0. It is written with the next
+// pass of the event loop, as the grid is painted: a fast stroke passes
+// several cells between two pictures.
 void TMainForm::showPointerCell(QPoint cell)
 {
-    if (cell.isNull())
-        SBarPanels[2]->clear();
-    else
-        SBarPanels[2]->setText(QStringLiteral("%1, %2").arg(cell.x() - 1).arg(cell.y() - 1));
+    const bool scheduled = FPointerCellPending;
+    FPointerCell = cell;
+    FPointerCellPending = true;
+    if (scheduled)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FPointerCellPending = false;
+            if (FPointerCell.isNull())
+                SBarPanels[2]->clear();
+            else
+                SBarPanels[2]->setText(QString::number(FPointerCell.x() - 1) +
+                                       QStringLiteral(", ") +
+                                       QString::number(FPointerCell.y() - 1));
+        },
+        Qt::QueuedConnection);
 }

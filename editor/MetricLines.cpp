@@ -33,22 +33,28 @@ int nearestLine(int position, int cellSize, int lineWidth, int first, int last)
 // last pixel of the cells above or left of it, so it stays visible on a
 // grid of thin lines; a cell's top left pixel, which tells its dot, is
 // never covered.
-void drawMetricLines(QImage &canvas, const TGridMetrics &grid, const TMetricLinePlaces &places)
+void drawMetricLines(QImage &canvas, const TGridMetrics &grid, const TMetricLinePlaces &places,
+                     const QRect &within)
 {
     if (grid.CellWidth < 1 || grid.CellHeight < 1)
         return;
-    QPainter painter(&canvas);
     const int lineWidth = std::max(1, grid.LineWidth);
     const int widenX = grid.CellWidth >= 4 ? 1 : 0;
     const int widenY = grid.CellHeight >= 4 ? 1 : 0;
+    QRect lines[2];
     if (places.BaselineLine >= 1 && places.BaselineLine <= grid.Rows) {
         const int y = linePosition(places.BaselineLine, grid.CellHeight, grid.LineWidth);
-        painter.fillRect(0, y - widenY, grid.TotalWidth, lineWidth + widenY, BaselineColour);
+        lines[0] = QRect(0, y - widenY, grid.TotalWidth, lineWidth + widenY) & within;
     }
     if (places.AdvanceLine >= 0 && places.AdvanceLine <= grid.Cols) {
         const int x = linePosition(places.AdvanceLine, grid.CellWidth, grid.LineWidth);
-        painter.fillRect(x - widenX, 0, lineWidth + widenX, grid.TotalHeight, AdvanceColour);
+        lines[1] = QRect(x - widenX, 0, lineWidth + widenX, grid.TotalHeight) & within;
     }
+    if (lines[0].isEmpty() && lines[1].isEmpty())
+        return;
+    QPainter painter(&canvas);
+    painter.fillRect(lines[0], BaselineColour);
+    painter.fillRect(lines[1], AdvanceColour);
 }
 
 TMetricLine metricLineAt(const TGridMetrics &grid, const TMetricLinePlaces &places, int x, int y)

@@ -3,6 +3,7 @@
 #include "EditorGrid.h"
 
 #include <QColor>
+#include <QRect>
 
 class QImage;
 
@@ -21,7 +22,10 @@ struct TMetricLinePlaces {
 inline const QColor BaselineColour{220, 40, 40};
 inline const QColor AdvanceColour{0, 140, 255};
 
-void drawMetricLines(QImage &canvas, const TGridMetrics &grid, const TMetricLinePlaces &places);
+// Only the parts of the lines inside `within` are drawn: a stroke redraws
+// them over one cell, and most cells touch neither line.
+void drawMetricLines(QImage &canvas, const TGridMetrics &grid, const TMetricLinePlaces &places,
+                     const QRect &within);
 // The line within reach of the point (x, y), the nearer one when both are.
 TMetricLine metricLineAt(const TGridMetrics &grid, const TMetricLinePlaces &places, int x, int y);
 // The grid line nearest to the point: a horizontal one 1..Rows for the

@@ -23,9 +23,15 @@ void TImage::setCanvasSize(const QSize &size, const QColor &fill)
 
 void TImage::paintEvent(QPaintEvent *event)
 {
+    // The parts of a stroke are painted one by one rather than their
+    // bounding box, which for a diagonal is the whole canvas.
     QPainter painter(this);
-    painter.fillRect(event->rect(), palette().window());
-    painter.drawImage(event->rect().topLeft(), FCanvas, event->rect());
+    for (const QRect &part : event->region()) {
+        const QRect fromCanvas = part & FCanvas.rect();
+        if (fromCanvas != part)
+            painter.fillRect(part, palette().window());
+        painter.drawImage(fromCanvas.topLeft(), FCanvas, fromCanvas);
+    }
 }
 
 void TImage::mousePressEvent(QMouseEvent *event)

@@ -251,9 +251,12 @@ TEST_F(ToolsTest, TheCellCursorMovesWithTheArrowsAndSpaceSwitchesItsDot)
 
 TEST_F(ToolsTest, TheStatusBarShowsTheCellUnderThePointer)
 {
+    // The panel is written with the event loop's next pass, like a paint.
     moveTo(3, 5);
+    QCoreApplication::processEvents();
     EXPECT_EQ(main->SBarPanels[2]->text(), QStringLiteral("2, 4"));
     moveTo(QPoint(main->Editor->grid().TotalWidth + 5, 1));
+    QCoreApplication::processEvents();
     EXPECT_EQ(main->SBarPanels[2]->text(), QString());
 }
 
