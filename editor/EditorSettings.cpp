@@ -69,3 +69,21 @@ void WriteDockVisible(const QString &ValueName, bool Visible)
     if (reg.SelectKey(EditorSettingsKey))
         reg.PutBool(ValueName, Visible);
 }
+
+int ReadZoom(const QString &ValueName, int DefaultZoom, bool (*isKnown)(int))
+{
+    TNewRegistry reg;
+    reg.SetRootKey(HKEY_CURRENT_USER);
+    int zoom = DefaultZoom;
+    if (!reg.SelectKey(EditorSettingsKey) || !reg.GetInteger(ValueName, zoom) || !isKnown(zoom))
+        return DefaultZoom;
+    return zoom;
+}
+
+void WriteZoom(const QString &ValueName, int Zoom)
+{
+    TNewRegistry reg;
+    reg.SetRootKey(HKEY_CURRENT_USER);
+    if (reg.SelectKey(EditorSettingsKey))
+        reg.PutInteger(ValueName, Zoom);
+}

@@ -40,3 +40,8 @@ void WriteRegistry(const TEditorSettings &Settings);
 // under its own name: a missing or unreadable value gives the default.
 bool ReadDockVisible(const QString &ValueName, bool DefaultVisible);
 void WriteDockVisible(const QString &ValueName, bool Visible);
+
+// A view's zoom, kept beside the nine values under its own name. A missing
+// or unreadable value, or one that isKnown refuses, gives the default.
+int ReadZoom(const QString &ValueName, int DefaultZoom, bool (*isKnown)(int));
+void WriteZoom(const QString &ValueName, int Zoom);

@@ -17,6 +17,8 @@ constexpr int DefaultCellSize = 16;
 // Room between a glyph and its cell's border, which the current
 // character's frame uses.
 constexpr int CellPadding = 3;
+// The table is one image: 16 M pixels are 64 MB.
+constexpr long long MaxTablePixels = 16LL * 1024 * 1024;
 
 const QColor LineColour(0xA0, 0xA0, 0xA0);
 const QColor PaperColour(0xF8, 0xF8, 0xF8);
@@ -40,15 +42,31 @@ QImage dotImage(const std::uint8_t *glyph, int width, int height, QColor ink, QC
     return image;
 }
 
+QRect centredRect(const QRect &area, const QSize &size)
+{
+    return QRect(area.left() + (area.width() - size.width()) / 2,
+                 area.top() + (area.height() - size.height()) / 2, size.width(), size.height());
+}
+
+// How much a glyph's dot may grow inside area.
+double fittedScale(const QSize &area, int width, int height)
+{
+    return std::min(double(area.width()) / width, double(area.height()) / height);
+}
+
 // The largest rectangle of the glyph's proportions inside area, centred;
 // whole pixels a dot when a dot gets one or more.
 QRect fittedRect(const QRect &area, int width, int height)
 {
-    const double scale = std::min(double(area.width()) / width, double(area.height()) / height);
+    const double scale = fittedScale(area.size(), width, height);
     const double dot = scale >= 1 ? std::floor(scale) : scale;
-    const QSize size(std::max(1, int(width * dot)), std::max(1, int(height * dot)));
-    return QRect(area.left() + (area.width() - size.width()) / 2,
-                 area.top() + (area.height() - size.height()) / 2, size.width(), size.height());
+    return centredRect(area, QSize(std::max(1, int(width * dot)), std::max(1, int(height * dot))));
+}
+
+// A cell's room for the glyph, inside the padding.
+QRect glyphArea(const QRect &cell)
+{
+    return cell.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding);
 }
 
 } // namespace
@@ -60,27 +78,85 @@ TGlyphTable::TGlyphTable(const TFontDocument *document, QWidget *parent)
     setMinimumSize(Columns * MinCellSize + 1, Columns * MinCellSize + 1);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     connect(document, &TFontDocument::glyphChanged, this, &TGlyphTable::redrawCell);
-    connect(document, &TFontDocument::fontReplaced, this, &TGlyphTable::redrawAll);
+    // Another font may have cells of another size.
+    connect(document, &TFontDocument::fontReplaced, this, [this] {
+        applyZoom();
+        redrawAll();
+    });
     connect(document, &TFontDocument::currentCharChanged, this, &TGlyphTable::setCurrentCode);
 }
 
+// A zoom scrolls the table in its dock rather than widening the dock.
 QSize TGlyphTable::sizeHint() const
 {
     return QSize(Columns * DefaultCellSize + 1, Columns * DefaultCellSize + 1);
 }
 
+QSize TGlyphTable::zoomedCell(int dots) const
+{
+    return QSize(std::max(MinCellSize, FDocument->FontWidth() * dots + 2 * CellPadding),
+                 std::max(MinCellSize, FDocument->FontHeight() * dots + 2 * CellPadding));
+}
+
+QSize TGlyphTable::zoomedSize(int dots) const
+{
+    return zoomedCell(dots) * Columns + QSize(1, 1);
+}
+
+int TGlyphTable::boundedDotSize() const
+{
+    for (int dots = FDotSize; dots > FitDots; --dots) {
+        const QSize size = zoomedSize(dots);
+        if ((long long)size.width() * size.height() <= MaxTablePixels)
+            return dots;
+    }
+    return FitDots;
+}
+
+int TGlyphTable::shownDotSize() const
+{
+    const int dots = boundedDotSize();
+    if (dots != FitDots || FCellSize.isEmpty())
+        return dots;
+    return int(fittedScale(glyphArea(cellRect(0)).size(), FDocument->FontWidth(),
+                           FDocument->FontHeight()));
+}
+
+void TGlyphTable::setDotSize(int dots)
+{
+    if (!isDotSize(dots) || dots == FDotSize)
+        return;
+    FDotSize = dots;
+    applyZoom();
+    emit dotSizeChanged(FDotSize);
+}
+
+void TGlyphTable::applyZoom()
+{
+    const int dots = boundedDotSize();
+    if (dots == FitDots) {
+        setMinimumSize(Columns * MinCellSize + 1, Columns * MinCellSize + 1);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        setFixedSize(zoomedSize(dots));
+    }
+    updateGeometry();
+    placeCells();
+    emit zoomApplied();
+}
+
 QRect TGlyphTable::cellRect(int code) const
 {
-    return QRect((code % Columns) * FCellSize, (code / Columns) * FCellSize, FCellSize + 1,
-                 FCellSize + 1);
+    return QRect((code % Columns) * FCellSize.width(), (code / Columns) * FCellSize.height(),
+                 FCellSize.width() + 1, FCellSize.height() + 1);
 }
 
 int TGlyphTable::codeAt(const QPoint &point) const
 {
-    if (FCellSize <= 0 || point.x() < 0 || point.y() < 0)
+    if (FCellSize.isEmpty() || point.x() < 0 || point.y() < 0)
         return -1;
-    const int col = point.x() / FCellSize;
-    const int row = point.y() / FCellSize;
+    const int col = point.x() / FCellSize.width();
+    const int row = point.y() / FCellSize.height();
     return col < Columns && row < Columns ? row * Columns + col : -1;
 }
 
@@ -124,10 +200,10 @@ const QImage &TGlyphTable::image() const
 
 void TGlyphTable::catchUp() const
 {
-    if (FCellSize <= 0)
+    if (FCellSize.isEmpty())
         return;
     if (FAllStale) {
-        FImage = QImage(Columns * FCellSize + 1, Columns * FCellSize + 1, QImage::Format_RGB32);
+        FImage = QImage(FCellSize * Columns + QSize(1, 1), QImage::Format_RGB32);
         FImage.fill(palette().color(QPalette::Window));
         FStaleCells.set();
         FAllStale = false;
@@ -151,8 +227,10 @@ void TGlyphTable::drawCell(int code) const
     if (FDocument->FontLoaded()) {
         const int width = FDocument->FontWidth();
         const int height = FDocument->FontHeight();
-        const QRect target = fittedRect(
-            cell.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding), width, height);
+        const int dots = boundedDotSize();
+        const QRect target = dots == FitDots
+                                 ? fittedRect(glyphArea(cell), width, height)
+                                 : centredRect(glyphArea(cell), QSize(width, height) * dots);
         // Shrinking averages dots into grey; growing keeps them square.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, target.width() < width);
         painter.drawImage(target, dotImage(FDocument->glyph(code), width, height,
@@ -169,7 +247,14 @@ void TGlyphTable::drawCell(int code) const
 
 void TGlyphTable::resizeEvent(QResizeEvent *)
 {
-    const int size = std::max(MinCellSize, (std::min(width(), height()) - 1) / Columns);
+    placeCells();
+}
+
+void TGlyphTable::placeCells()
+{
+    const int dots = boundedDotSize();
+    const int side = std::max(MinCellSize, (std::min(width(), height()) - 1) / Columns);
+    const QSize size = dots == FitDots ? QSize(side, side) : zoomedCell(dots);
     if (size == FCellSize)
         return;
     FCellSize = size;

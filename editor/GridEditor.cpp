@@ -6,10 +6,13 @@
 #include "DrawTool.h"
 #include "FontDocument.h"
 #include "FontMetricsEdits.h"
+#include "GridZoom.h"
 #include "Image.h"
+#include "ScrolledImage.h"
 #include "SelectTool.h"
 
 #include <QClipboard>
+#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -17,12 +20,15 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWheelEvent>
 #include <new>
 #include <utility>
 
 namespace {
 
 constexpr int frameStepMilliseconds = 150;
+// The angle of one notch of a common wheel, in eighths of a degree.
+constexpr int wheelNotch = 120;
 
 QSize screenSize()
 {
@@ -50,6 +56,7 @@ TGridEditor::TGridEditor(TFontDocument *document, const TEditorSettings &setting
     FImage->setCanvasSize(screenSize(), FWorkArea->palette().color(QPalette::Button));
     clearImage();
     FCellCursor = new TCellCursor(FImage);
+    FScroller = new TScrolledImage(FWorkArea, FImage);
 
     for (const TDrawToolInfo &info : drawTools())
         FTools.push_back(info.Make());
@@ -103,6 +110,10 @@ bool TGridEditor::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == FWorkArea && event->type() == QEvent::Resize)
         layOut();
+    // Turns of the wheel over the grid come here too, as the image leaves
+    // them to the area.
+    if (watched == FWorkArea && event->type() == QEvent::Wheel)
+        return workAreaWheel(static_cast<QWheelEvent *>(event));
     if (watched != FImage)
         return false;
     switch (event->type()) {
@@ -127,14 +138,20 @@ void TGridEditor::clearImage()
     FImage->update();
 }
 
+// A zoomed grid keeps its top-left where it was, as far as the view lets it.
 void TGridEditor::layOut()
+{
+    layOutAt(TGridAnchor{QPoint(0, 0), 1, FImage->pos()});
+}
+
+void TGridEditor::layOutAt(const std::optional<TGridAnchor> &anchor)
 {
     if (!fontLoaded())
         return;
     FImage->hide();
     FImage->setGeometry(QRect(QPoint(0, 0), screenSize()));
     clearImage();
-    placeGrid();
+    placeGrid(anchor);
     SetGridColors(FGrid, FSettings.EditorFontOnColor, FSettings.EditorFontOffColor,
                   FSettings.EditorGridColor);
     DrawEmptyGrid(FImage->Canvas(), FGrid);
@@ -146,23 +163,90 @@ void TGridEditor::layOut()
     FImage->repaint();
 }
 
-// A zoom or a scrolled view would change the cell size and the place here.
-void TGridEditor::placeGrid()
+// Fit fills the area's height and centres the grid, with no scroll bars;
+// a cell size of the zoom scrolls the grid where it is larger than the area.
+void TGridEditor::placeGrid(const std::optional<TGridAnchor> &anchor)
 {
     const int areaWidth = FWorkArea->width();
     const int areaHeight = FWorkArea->height();
-    CalcGridLayout(areaWidth, areaHeight - 4, FDocument->FontWidth(), FDocument->FontHeight(), 1,
-                   gmSquareByHeight, FGrid);
+    const int cols = FDocument->FontWidth();
+    const int rows = FDocument->FontHeight();
+    const int zoom = boundedGridZoom(FZoom, QSize(cols, rows));
+    if (zoom == FitZoom)
+        CalcGridLayout(areaWidth, areaHeight - 4, cols, rows, 1, gmSquareByHeight, FGrid);
+    else
+        FGrid = zoomedGridLayout(cols, rows, zoom);
     const QSize gridSize(qMax(0, FGrid.TotalWidth), qMax(0, FGrid.TotalHeight));
-    // A window larger than the screen still gets its whole grid drawn.
-    if (gridSize.width() > FImage->Canvas().width() ||
-        gridSize.height() > FImage->Canvas().height())
-        FImage->setCanvasSize(gridSize.expandedTo(FImage->Canvas().size()),
-                              FWorkArea->palette().color(QPalette::Button));
-    FImage->setGeometry((areaWidth - 4) / 2 + 2 - FGrid.TotalWidth / 2,
-                        (areaHeight - 4) / 2 + 2 - FGrid.TotalHeight / 2, gridSize.width(),
-                        gridSize.height());
+    // A grid larger than the screen still gets drawn whole; a smaller one
+    // gives the memory of a larger zoom back.
+    const QSize canvasSize = gridSize.expandedTo(screenSize());
+    if (FImage->Canvas().size() != canvasSize)
+        FImage->setCanvasSize(canvasSize, FWorkArea->palette().color(QPalette::Button));
+    if (zoom == FitZoom) {
+        FScroller->hideBars();
+        FImage->setGeometry((areaWidth - 4) / 2 + 2 - FGrid.TotalWidth / 2,
+                            (areaHeight - 4) / 2 + 2 - FGrid.TotalHeight / 2, gridSize.width(),
+                            gridSize.height());
+    } else if (anchor) {
+        const int pitch = zoom + FGrid.LineWidth;
+        FScroller->place(gridSize,
+                         QPoint(zoomedCoordinate(anchor->Pixel.x(), anchor->Pitch, pitch),
+                                zoomedCoordinate(anchor->Pixel.y(), anchor->Pitch, pitch)),
+                         anchor->At);
+    } else {
+        FScroller->placeCentred(gridSize);
+    }
+    FScroller->setSingleStep(FGrid.CellWidth + FGrid.LineWidth);
     placeCellCursor();
+}
+
+TGridEditor::TGridAnchor TGridEditor::anchorAt(QPoint at) const
+{
+    return {at - FImage->pos(), FGrid.CellWidth + FGrid.LineWidth, at};
+}
+
+void TGridEditor::setZoom(int zoom)
+{
+    zoomAround(zoom, FScroller->view().center());
+}
+
+void TGridEditor::zoomAround(int zoom, QPoint at)
+{
+    if (!isGridZoom(zoom) || zoom == FZoom)
+        return;
+    const TGridAnchor anchor = anchorAt(at);
+    FZoom = zoom;
+    layOutAt(anchor);
+    emit zoomChanged(FZoom);
+    emit stateChanged();
+}
+
+void TGridEditor::zoomBy(int direction)
+{
+    if (!fontLoaded())
+        return;
+    const QPoint pointer = FWorkArea->mapFromGlobal(QCursor::pos());
+    const bool overGrid =
+        FScroller->view().contains(pointer) && FImage->geometry().contains(pointer);
+    zoomAround(nextGridZoom(FGrid.CellWidth, direction,
+                            QSize(FDocument->FontWidth(), FDocument->FontHeight())),
+               overGrid ? pointer : FScroller->view().center());
+}
+
+// With Ctrl the wheel zooms around the pointer, else it scrolls.
+bool TGridEditor::workAreaWheel(QWheelEvent *event)
+{
+    if (!event->modifiers().testFlag(Qt::ControlModifier)) {
+        FScroller->wheel(event);
+        return true;
+    }
+    FWheelAngle += event->angleDelta().y();
+    const int steps = FWheelAngle / wheelNotch;
+    FWheelAngle -= steps * wheelNotch;
+    const QSize glyphSize(FDocument->FontWidth(), FDocument->FontHeight());
+    for (int step = 0; fontLoaded() && step < std::abs(steps); ++step)
+        zoomAround(nextGridZoom(FGrid.CellWidth, steps, glyphSize), event->position().toPoint());
+    return true;
 }
 
 // Layers drawn over the glyph (a tool's preview, guide lines) are drawn
@@ -224,7 +308,7 @@ void TGridEditor::fontReplaced()
         if (auto *select = dynamic_cast<TSelectTool *>(each.get()))
             select->reset();
     if (fontLoaded()) {
-        layOut();
+        layOutAt(std::nullopt);
     } else if (FShowsGlyph) {
         // The blank image of the start stays; a removed font's grid goes.
         FImage->hide();
@@ -276,6 +360,8 @@ void TGridEditor::mouseDown(Qt::MouseButton button, int x, int y)
     if (button != Qt::LeftButton) {
         // Its popup or its own release may swallow the left button's.
         endDrag();
+        FPanning = button == Qt::MiddleButton;
+        FPanFrom = FImage->mapTo(FWorkArea, QPoint(x, y));
         return;
     }
     // The second press of a double click goes on with the drag.
@@ -301,6 +387,13 @@ void TGridEditor::mouseDown(Qt::MouseButton button, int x, int y)
 void TGridEditor::mouseMove(int x, int y)
 {
     showPointerCell(x, y);
+    // The image moves under the pointer: the area's points stay put.
+    if (FPanning) {
+        const QPoint at = FImage->mapTo(FWorkArea, QPoint(x, y));
+        FScroller->scrollBy(FPanFrom - at);
+        FPanFrom = at;
+        return;
+    }
     if (FMetricDrag != TMetricLine::None) {
         dragMetricLine(x, y);
         return;
@@ -319,6 +412,8 @@ void TGridEditor::mouseMove(int x, int y)
 
 void TGridEditor::mouseUp()
 {
+    if (std::exchange(FPanning, false))
+        return;
     if (FMetricDrag != TMetricLine::None) {
         endMetricDrag(true);
         return;
@@ -331,6 +426,7 @@ void TGridEditor::endDrag()
 {
     endMetricDrag(false);
     FButtonDown = false;
+    FPanning = false;
     tool().cancel(*this);
 }
 

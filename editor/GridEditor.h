@@ -9,14 +9,17 @@
 #include <QObject>
 #include <QPoint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTimer;
+class QWheelEvent;
 class QWidget;
 class TCellCursor;
 class TSelectTool;
 class TFontDocument;
 class TImage;
+class TScrolledImage;
 
 // The editing grid: shows the document's current glyph enlarged in a work
 // area and turns the mouse and the keyboard on it into edits through the
@@ -36,6 +39,14 @@ public:
     void layOut();
     // Draws the current glyph again, in the colours of the settings.
     void redraw();
+
+    // The zoom: FitZoom or a cell size of gridZoomSteps(). A new zoom keeps
+    // the grid's pixel at the view's centre there.
+    int zoom() const { return FZoom; }
+    void setZoom(int zoom);
+    // One step larger (direction > 0) or smaller, keeping the cell under
+    // the pointer when it is over the grid, else the one at the centre.
+    void zoomBy(int direction);
 
     // The pointer on the image, in image pixels.
     void mouseDown(Qt::MouseButton button, int x, int y);
@@ -87,6 +98,7 @@ signals:
     // The pointer is over cell (1-based), or left the grid (an invalid point).
     void pointerCellChanged(QPoint cell);
     void contextMenuRequested(const QPoint &globalPos);
+    void zoomChanged(int zoom);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -103,7 +115,21 @@ private:
     bool fontLoaded() const;
     bool cellAt(int x, int y, QPoint &cell) const;
     void clearImage();
-    void placeGrid();
+    // Where a zoom puts the grid: the pixel Pixel of a grid whose cells
+    // repeat every Pitch pixels at the work area's point At.
+    struct TGridAnchor {
+        QPoint Pixel;
+        int Pitch = 1;
+        QPoint At;
+    };
+    // The grid drawn anew at the zoom, around the anchor or, without one,
+    // centred.
+    void layOutAt(const std::optional<TGridAnchor> &anchor);
+    void placeGrid(const std::optional<TGridAnchor> &anchor);
+    // The grid's pixel at the work area's point at, for the grid shown.
+    TGridAnchor anchorAt(QPoint at) const;
+    void zoomAround(int zoom, QPoint at);
+    bool workAreaWheel(QWheelEvent *event);
     void placeCellCursor();
     void drawPreview();
     // The baseline and the advance, where a drag holds them while it lasts.
@@ -125,7 +151,14 @@ private:
     QWidget *FWorkArea;
     TImage *FImage;
     TCellCursor *FCellCursor;
+    TScrolledImage *FScroller;
     TGridMetrics FGrid;
+    int FZoom = 0;
+    // Turns of the wheel short of a whole step, as fine wheels send them.
+    int FWheelAngle = 0;
+    // A middle-button drag moves the view; the point it last held.
+    bool FPanning = false;
+    QPoint FPanFrom;
     std::vector<std::unique_ptr<TGridTool>> FTools;
     std::size_t FTool = 0;
     bool FShowsGlyph = false;

@@ -36,6 +36,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     createKeyboard();
     createMetricCommands();
     createDocks();
+    restoreZooms();
     OpenDialog1 = {QStringLiteral("Open Font file"),
                    QStringLiteral("Font files|*.FNT;*.BDF|All files|*.*"), QString(), false};
     SaveDialog1 = {QStringLiteral("Save Font"),

@@ -101,6 +101,11 @@ public:
     QAction *SampleText1;
     QAction *PrevChar1;
     QAction *NextChar1;
+    QMenu *View1;
+    QAction *ZoomIn1;
+    QAction *ZoomOut1;
+    QAction *ZoomFit1;
+    QList<QAction *> TableDotSizes; // Fit, then 1 to 8 pixels a dot
     QMenu *Help1;
     QAction *Contents1;
     QAction *About1;
@@ -218,6 +223,10 @@ private:
     void createSelectionItems();
     void PictureIntoGlyph(bool scaled);
     void createKeyboard();
+    // Zoom of the grid and of the glyph table; the zooms kept from the
+    // last run.
+    void createViewMenu();
+    void restoreZooms();
     void createMetricCommands();
     // The current glyph's character and advance in the fourth panel.
     void showGlyphInfo();

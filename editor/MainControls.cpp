@@ -2,7 +2,9 @@
 
 #include "DockMenuBar.h"
 #include "DotDisplay.h"
+#include "GlyphTable.h"
 #include "GridEditor.h"
+#include "GridZoom.h"
 #include "Image.h"
 
 #include <QAction>
@@ -104,7 +106,8 @@ void TMainForm::createMenus()
     Help1->addSeparator();
     About1 = item(Help1, QStringLiteral("&About"), {}, &TMainForm::About1Click);
 
-    MainMenu1 = {File1, Edit1, Help1};
+    createViewMenu();
+    MainMenu1 = {File1, Edit1, View1, Help1};
 
     EditPMenu = new QMenu(this);
     EditPMenu->addAction(Undo1);
@@ -252,4 +255,9 @@ void TMainForm::updateActions()
     RotateRight1->setEnabled(square);
     for (QAction *toolItem : ToolItems)
         toolItem->setChecked(toolItem->data().toString() == Editor->toolCaption());
+    for (QAction *zoom : {ZoomIn1, ZoomOut1, ZoomFit1})
+        zoom->setEnabled(loaded);
+    ZoomFit1->setChecked(Editor->zoom() == FitZoom);
+    for (QAction *dots : TableDotSizes)
+        dots->setChecked(dots->data().toInt() == GlyphTable->dotSize());
 }

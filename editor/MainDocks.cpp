@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "GlyphTable.h"
+#include "GlyphTableView.h"
 #include "SampleText.h"
 #include "WindowShortcuts.h"
 
@@ -13,7 +14,7 @@ void TMainForm::createDocks()
     GlyphTable = new TGlyphTable(Document);
     GlyphTableDock = new QDockWidget(QStringLiteral("Glyph Table"), this);
     GlyphTableDock->setObjectName(QStringLiteral("GlyphTable"));
-    GlyphTableDock->setWidget(GlyphTable);
+    GlyphTableDock->setWidget(new TGlyphTableView(GlyphTable));
     addDockWidget(Qt::RightDockWidgetArea, GlyphTableDock);
     connect(GlyphTable, &TGlyphTable::codeChosen, Document, &TFontDocument::setCurrentChar);
 

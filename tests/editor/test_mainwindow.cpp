@@ -100,6 +100,9 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts)
         {&TMainForm::Clear1, "Clear", {}},
         {&TMainForm::Fill1, "Fill", {}},
         {&TMainForm::Invert1, "Invert", {}},
+        {&TMainForm::ZoomIn1, "Zoom &In", QKeySequence("Ctrl++")},
+        {&TMainForm::ZoomOut1, "Zoom &Out", QKeySequence("Ctrl+-")},
+        {&TMainForm::ZoomFit1, "&Fit", QKeySequence("Ctrl+0")},
     };
     for (const auto &i : items) {
         const QAction *action = (*main).*i.item;
@@ -109,7 +112,7 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts)
     QStringList titles;
     for (const QMenu *menu : main->MainMenu1)
         titles << menu->title();
-    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Help"}));
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Help"}));
     EXPECT_EQ(main->MainMenu98->buttonFor(main->Edit1)->text(), "&Edit");
     EXPECT_TRUE(main->CharacterPreview1->isCheckable());
     EXPECT_TRUE(main->CharacterPreview1->actionGroup()->isExclusive());
