@@ -10,7 +10,7 @@ set(DOTSMITH_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/DotsmithWidgets)
 set_target_properties(display PROPERTIES EXPORT_NAME DotDisplay)
 set_target_properties(analogmeter PROPERTIES EXPORT_NAME AnalogMeter)
 
-install(TARGETS platformcore platform charsets fontdata display analogmeter
+install(TARGETS platformbase platformcore platform charsets fontdatacore display analogmeter
     EXPORT DotsmithWidgetsTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}/dotsmith
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} ${DOTSMITH_INCLUDE_DIR}/widgets)

@@ -1,6 +1,7 @@
 #include "DotDisplay.h"
 
 #include "Errors.h"
+#include "MissingGlyph.h"
 #include "Prompts.h"
 
 #include <QMouseEvent>
@@ -54,10 +55,30 @@ QString TDotDisplay::Caption()
 
 void TDotDisplay::setCaption(const QString &value)
 {
+    showText(value, {});
+}
+
+void TDotDisplay::setGlyphCodes(const std::vector<int> &codes)
+{
+    QString text;
+    std::bitset<256> boxes;
+    for (const int code : codes) {
+        if (text.size() == maxCaptionLength)
+            break;
+        if (code == NoGlyph)
+            boxes.set(std::size_t(text.size()));
+        text += QChar(char16_t(code == NoGlyph ? ' ' : code));
+    }
+    showText(text, boxes);
+}
+
+void TDotDisplay::showText(const QString &text, const std::bitset<256> &boxes)
+{
     Caption();
-    if (value == FText)
+    if (text == FText && boxes == FBoxCells)
         return;
-    FText = value;
+    FText = text;
+    FBoxCells = boxes;
     const QString shown = Caption();
     repaint();
     emit captionChanged(shown);
@@ -179,7 +200,7 @@ void TDotDisplay::runGeometryPass()
 
 void TDotDisplay::setCellSize()
 {
-    FDotSize = int(FPixelSize) + 2;
+    FDotSize = FPixelSize == DotDisplayTypes::pix1x1 ? 1 : int(FPixelSize) + 2;
     FCharWidth = qint64(FMatrixWidth) * FDotSize + qint64(FMatrixWidth - 1) * FPixelSpacing;
     FCharHeight = qint64(FMatrixHeight) * FDotSize + qint64(FMatrixHeight - 1) * FPixelSpacing;
 }

@@ -9,6 +9,7 @@
 #include <QVarLengthArray>
 #include <QWidget>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <vector>
 
@@ -40,7 +41,10 @@ enum TPixelSize : std::uint8_t {
     pix9x9,
     pix10x10,
     pix11x11,
-    pix12x12
+    pix12x12,
+    // Added after the sizes above so that their ordinals stay: one screen
+    // pixel a dot, as a small panel shows at 1:1.
+    pix1x1
 };
 Q_ENUM_NS(TPixelSize)
 
@@ -100,6 +104,10 @@ public:
     QString Caption();
     // Paints at once when the text changes, then signals captionChanged.
     void setCaption(const QString &value);
+    // The caption as glyph codes, NoGlyph (-1) shown as an empty box: a text
+    // looked up in a font that lacks some of its characters. Such a cell
+    // reads back as a space in Caption.
+    void setGlyphCodes(const std::vector<int> &codes);
 
     TDotMatrix DotMatrix() const { return FDotMatrix; }
     void setDotMatrix(TDotMatrix value);
@@ -179,6 +187,9 @@ private:
     // Room for every built-in glyph without touching the heap.
     using TGlyphDots = QVarLengthArray<std::uint8_t, 128>;
 
+    // Caption and the cells drawn as empty boxes.
+    void showText(const QString &text, const std::bitset<256> &boxes);
+
     // Geometry.
     void runGeometryPass();
     void setCellSize();
@@ -193,7 +204,8 @@ private:
     // Where the panel shows glyph code.
     QRegion cellsShowing(int code) const;
     TDot glyphDot(int code, int row, int col) const;
-    // Every dot of an in-range code, 1 = lit, in drawing order.
+    // Every dot of an in-range code, 1 = lit, in drawing order; NoGlyph
+    // gives the empty box.
     void resolveGlyph(int code, TGlyphDots &dots) const;
     bool LoadCustomFont(const QString &name);
     void useFormatOfBuiltInSet();
@@ -238,6 +250,7 @@ private:
     int FFirstChar = 32;
     int FLastChar = 126;
     std::array<char, 256> FTextBuf{};
+    std::bitset<256> FBoxCells; // caption positions shown as empty boxes
     TGlyphSet FGlyphs;
     bool FPressed = false;
 };

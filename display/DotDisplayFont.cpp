@@ -2,6 +2,7 @@
 #include "DotDisplay.h"
 #include "Errors.h"
 #include "FontFile.h"
+#include "MissingGlyph.h"
 
 #include <QRegion>
 #include <algorithm>
@@ -162,6 +163,10 @@ void TDotDisplay::resolveGlyph(int code, TGlyphDots &dots) const
     qsizetype i = 0;
     for (int r = 0; r < FMatrixHeight; ++r) {
         for (int k = 0; k < FMatrixWidth; ++k) {
+            if (code == NoGlyph) {
+                dots[i++] = missingGlyphDot(k, r, FMatrixWidth, FMatrixHeight) ? 1 : 0;
+                continue;
+            }
             const TDot dot = glyphDot(code, r, k);
             if (dot != TDot::Carry)
                 lit = dot == TDot::Lit ? 1 : 0;

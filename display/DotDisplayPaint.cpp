@@ -1,6 +1,7 @@
 #include "DotDisplay.h"
 
 #include "DotStamp.h"
+#include "MissingGlyph.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -108,8 +109,9 @@ void TDotDisplay::DrawCells(QImage &bitmap, const QRect &area) const
         for (qint64 n = firstCol; n <= lastCol; ++n) {
             const qint64 i = l * FNoOfChars + n;
             const int code = i < textLength ? std::uint8_t(FTextBuf[std::size_t(i)]) : 0;
-            DrawChar(target, area, origin + n * pitchX, origin + l * pitchY, codeInRange(code),
-                     dots, lit, unlit);
+            const bool boxed = i < textLength && FBoxCells[std::size_t(i)];
+            DrawChar(target, area, origin + n * pitchX, origin + l * pitchY,
+                     boxed ? NoGlyph : codeInRange(code), dots, lit, unlit);
         }
     }
 }

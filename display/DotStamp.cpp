@@ -24,7 +24,8 @@ TDotStamp::TDotStamp(int Size, TPixelShape Shape, TColor Color, TColor PixelOn, 
             painter.setBrush(toQColor(Color));
             painter.drawEllipse(box.adjusted(0, 0, -1, -1));
         };
-        switch (Shape) {
+        // A dot of one pixel has no shape to show.
+        switch (Size == 1 ? spSquare : Shape) {
         case spSquare:
             painter.fillRect(box, toQColor(Color));
             break;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "MissingGlyph.h"
+
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <vector>
 
 struct TFont;
 
@@ -28,3 +31,7 @@ TPixelTextResult drawPixelText(QImage &image, const TFont &font, const QString &
                                const TPixelTextColours &colours = {});
 // The same without drawing.
 TPixelTextResult measurePixelText(const TFont &font, const QString &text);
+
+// The glyph code of every character of text, found through the font's code
+// points; NoGlyph where the font's range has none.
+std::vector<int> textGlyphCodes(const TFont &font, const QString &text);

@@ -31,18 +31,13 @@ constexpr int OtherPixelPanel = FirstPixelPanel + int(PixelPanelSizes.size());
 
 const QString Greeting = QStringLiteral("Hello, World!");
 
-// The glyph of each character for the character panel, which draws codes:
-// a character the font lacks shows as its space, an empty cell.
-QString glyphCodeText(const TFont &font, const QString &text)
+// The glyph codes of the text for the character panel, which cannot show
+// code 0 (it ends the display's text); a character the font lacks stays as
+// NoGlyph, an empty box.
+std::vector<int> panelGlyphCodes(const TFont &font, const QString &text)
 {
-    const int space = codeOfCodePoint(font, U' ');
-    QString codes;
-    for (const char32_t character : text.toUcs4()) {
-        const int code = codeOfCodePoint(font, std::int32_t(character));
-        const int shown = code >= font.First && code <= font.Last ? code : space;
-        if (shown > 0)
-            codes += QChar(char16_t(shown));
-    }
+    std::vector<int> codes = textGlyphCodes(font, text);
+    std::erase(codes, 0);
     return codes;
 }
 
@@ -53,6 +48,7 @@ TSampleText::TSampleText(const TFontDocument *document, QWidget *parent)
 {
     Display = new TDotDisplay;
     Display->setPixelSize(pix2x2);
+    FSpacings = {Display->PixelSpacing(), Display->CharSpacing(), Display->LineSpacing()};
     PixelPanel = new TPixelPanel;
     PixelPanel->hide();
     // The panel keeps the size its counts give it; the view scrolls.
@@ -204,7 +200,7 @@ void TSampleText::showText()
     if (!FDocument->FontLoaded())
         return;
     const TFont &font = FDocument->font();
-    Display->setCaption(glyphCodeText(font, TextEdit->text()));
+    Display->setGlyphCodes(panelGlyphCodes(font, TextEdit->text()));
     if (!isVisible()) {
         FStale = true;
         return;
@@ -286,12 +282,18 @@ void TSampleText::applyPixelPanel()
     showText();
 }
 
-// The character panel's dots start at 2 x 2; the pixel panel draws 1 x 1.
+// At 1 x 1 the character panel shows the target at 1:1, one screen pixel a
+// dot without gaps between dots or cells, as the pixel panel does; larger
+// dots keep the display's own spacings.
 void TSampleText::applyDots()
 {
     const int dotSize = PixelSizeBox->currentIndex() + 1;
+    const bool oneToOne = dotSize == 1;
     Display->setPixelShape(TPixelShape(ShapeBox->currentIndex()));
-    Display->setPixelSize(TPixelSize(std::max(dotSize - 2, 0)));
+    Display->setPixelSize(oneToOne ? pix1x1 : TPixelSize(dotSize - 2));
+    Display->setPixelSpacing(oneToOne ? 0 : FSpacings.Pixel);
+    Display->setCharSpacing(oneToOne ? 0 : FSpacings.Char);
+    Display->setLineSpacing(oneToOne ? 0 : FSpacings.Line);
     PixelPanel->setDotSize(dotSize);
     fitView(showsPixelPanel() ? static_cast<QWidget *>(PixelPanel) : Display);
 }

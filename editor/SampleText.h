@@ -33,7 +33,7 @@ public:
     QSpinBox *PanelWidthBox; // pixels
     QSpinBox *PanelHeightBox;
     QComboBox *ShapeBox;
-    QComboBox *PixelSizeBox; // 1 x 1 to 12 x 12
+    QComboBox *PixelSizeBox; // 1 x 1 (1:1, no gaps) to 12 x 12
     // "width 57 px" on a pixel panel, and the characters the font lacks.
     QLabel *MeasureLabel;
 
@@ -61,6 +61,10 @@ private:
     // Every character of the text is a glyph of the font.
     bool fontHoldsText() const;
     bool FTextTyped = false;
+    // The display's own spacings, for dots of 2 x 2 and more.
+    struct {
+        int Pixel, Char, Line;
+    } FSpacings{};
     // An edit came while hidden: the font is taken anew when shown.
     bool FStale = false;
     const TFontDocument *FDocument;

@@ -3,10 +3,10 @@
 #include "Errors.h"
 #include "VectoredIo.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <algorithm>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -28,28 +28,43 @@ bool isOurLeftover(int fd)
     return ::fgetxattr(fd, TemporaryMark, nullptr, 0) >= 0;
 }
 
+// QSaveFile names a temporary after its target: a dot and six letters or
+// digits.
+bool isTemporaryOf(const QString &name, const QString &targetName)
+{
+    constexpr qsizetype suffixLength = 6;
+    if (name.size() != targetName.size() + 1 + suffixLength || !name.startsWith(targetName) ||
+        name[targetName.size()] != QLatin1Char('.'))
+        return false;
+    return std::all_of(name.cend() - suffixLength, name.cend(), [](QChar c) {
+        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+               (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+               (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+    });
+}
+
 // Removes the temporaries that writers of this file left when they were
-// killed: QSaveFile names them after the target with a dot and six letters
-// or digits, and ours carry the mark. A live writer
-// holds a file lock on its temporary, so it keeps it.
+// killed: named as QSaveFile names them, and carrying our mark. A live
+// writer holds a file lock on its temporary, so it keeps it. Plain name
+// and time comparisons: a conversion's whole run is a few milliseconds.
 void removeLeftoverTemporaries(const QString &target)
 {
     const QFileInfo targetInfo(target);
-    const QRegularExpression leftoverName(
-        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
-            .arg(QRegularExpression::escape(targetInfo.fileName())));
-    const QDateTime oldest = QDateTime::currentDateTime().addSecs(-LeftoverAgeSeconds);
+    const QString targetName = targetInfo.fileName();
     const QDir folder = targetInfo.absoluteDir();
-    const QFileInfoList entries =
-        folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        if (!leftoverName.match(entry.fileName()).hasMatch() || entry.lastModified() > oldest)
+    const QStringList names =
+        folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    const time_t oldest = ::time(nullptr) - LeftoverAgeSeconds;
+    for (const QString &entry : names) {
+        if (!isTemporaryOf(entry, targetName))
             continue;
-        const QByteArray name = QFile::encodeName(entry.absoluteFilePath());
+        const QByteArray name = QFile::encodeName(folder.absoluteFilePath(entry));
         const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0)
             continue;
-        if (isOurLeftover(fd) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && info.st_mtime <= oldest && isOurLeftover(fd) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
             ::unlink(name.constData());
         ::close(fd);
     }

@@ -3,9 +3,9 @@
 #include "FontFile.h"
 #include "Hd44780CodePages.h"
 
+#include <deque>
 #include <iconv.h>
-#include <memory>
-#include <vector>
+#include <numeric>
 
 namespace {
 
@@ -50,27 +50,45 @@ std::array<std::int32_t, 256> consoleCp437()
     return codePoints;
 }
 
+// ISO 8859-1 is the first 256 code points of Unicode: the default page
+// needs no converter module of the C library.
+std::array<std::int32_t, 256> latin1CodePoints()
+{
+    std::array<std::int32_t, 256> codePoints;
+    std::iota(codePoints.begin(), codePoints.end(), 0);
+    return codePoints;
+}
+
 struct TStandardPage {
     const char *Name;
-    const char *Charset; // as the C library names it
+    const char *Charset; // as the C library names it; null: Table makes it
+    std::array<std::int32_t, 256> (*Table)();
 };
 
 constexpr TStandardPage standardPages[] = {
-    {"latin1", "ISO-8859-1"},      {"cp437", nullptr},          {"cp850", "CP850"},
-    {"cp1250", "CP1250"},          {"cp1251", "CP1251"},        {"cp1252", "CP1252"},
-    {"iso8859-2", "ISO-8859-2"},   {"iso8859-5", "ISO-8859-5"}, {"iso8859-7", "ISO-8859-7"},
-    {"iso8859-15", "ISO-8859-15"}, {"koi8-r", "KOI8-R"},
+    {"latin1", nullptr, latin1CodePoints},
+    {"cp437", nullptr, consoleCp437},
+    {"cp850", "CP850", nullptr},
+    {"cp1250", "CP1250", nullptr},
+    {"cp1251", "CP1251", nullptr},
+    {"cp1252", "CP1252", nullptr},
+    {"iso8859-2", "ISO-8859-2", nullptr},
+    {"iso8859-5", "ISO-8859-5", nullptr},
+    {"iso8859-7", "ISO-8859-7", nullptr},
+    {"iso8859-15", "ISO-8859-15", nullptr},
+    {"koi8-r", "KOI8-R", nullptr},
+    {"hd44780-a00", nullptr, [] { return hd44780A00CodePoints(); }},
+    {"hd44780-a02", nullptr, [] { return hd44780A02CodePoints(); }},
 };
 
-const std::vector<TCodePage> &codePages()
+const std::deque<TCodePage> &codePages()
 {
-    static const std::vector<TCodePage> pages = [] {
-        std::vector<TCodePage> made;
+    static const std::deque<TCodePage> pages = [] {
+        std::deque<TCodePage> made;
         for (const TStandardPage &page : standardPages)
-            made.emplace_back(QString::fromLatin1(page.Name),
-                              page.Charset ? iconvCodePoints(page.Charset) : consoleCp437());
-        made.emplace_back(QStringLiteral("hd44780-a00"), hd44780A00CodePoints());
-        made.emplace_back(QStringLiteral("hd44780-a02"), hd44780A02CodePoints());
+            made.emplace_back(QString::fromLatin1(page.Name), [page] {
+                return page.Charset ? iconvCodePoints(page.Charset) : page.Table();
+            });
         return made;
     }();
     return pages;
@@ -80,9 +98,15 @@ const std::vector<TCodePage> &codePages()
 
 const QString CustomCodePage = QStringLiteral("custom");
 
-TCodePage::TCodePage(QString name, const std::array<std::int32_t, 256> &codePoints)
-    : FName(std::move(name)), FCodePoints(codePoints)
+TCodePage::TCodePage(QString name, std::function<TTable()> makeTable)
+    : FName(std::move(name)), FMakeTable(std::move(makeTable))
 {
+}
+
+const TCodePage::TTable &TCodePage::table() const
+{
+    std::call_once(FMade, [this] { FCodePoints = FMakeTable(); });
+    return FCodePoints;
 }
 
 int TCodePage::codeOf(std::int32_t codePoint) const
@@ -90,7 +114,7 @@ int TCodePage::codeOf(std::int32_t codePoint) const
     if (codePoint < 0)
         return -1;
     for (int code = 0; code < 256; ++code)
-        if (FCodePoints[std::size_t(code)] == codePoint)
+        if (table()[std::size_t(code)] == codePoint)
             return code;
     return -1;
 }
@@ -116,21 +140,31 @@ const TCodePage &latin1CodePage()
     return codePages().front();
 }
 
-std::int32_t codePointOf(const TFont &font, int code)
+namespace {
+
+std::int32_t codePointOn(const TFont &font, const TCodePage *page, int code)
 {
     const std::int32_t set = font.Metrics.CodePoints[std::size_t(code)];
     if (set != TFontMetrics::Unset)
         return set;
-    const TCodePage *page = findCodePage(font.Metrics.CodePage);
     return page ? page->codePoint(code) : TFontMetrics::NoCodePoint;
+}
+
+} // namespace
+
+std::int32_t codePointOf(const TFont &font, int code)
+{
+    return codePointOn(font, findCodePage(font.Metrics.CodePage), code);
 }
 
 int codeOfCodePoint(const TFont &font, std::int32_t codePoint)
 {
     if (codePoint < 0)
         return -1;
+    // The page found once, not once a code.
+    const TCodePage *page = findCodePage(font.Metrics.CodePage);
     for (int code = 0; code < 256; ++code)
-        if (codePointOf(font, code) == codePoint)
+        if (codePointOn(font, page, code) == codePoint)
             return code;
     return -1;
 }

@@ -4,22 +4,31 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <mutex>
 
 // How a font's codes 0..255 stand for Unicode characters.
+// A page's table is made on its first use: making every table through the
+// C library would load a converter module per page at start-up.
 class TCodePage {
 public:
-    TCodePage(QString name, const std::array<std::int32_t, 256> &codePoints);
+    using TTable = std::array<std::int32_t, 256>;
+    TCodePage(QString name, std::function<TTable()> makeTable);
 
     const QString &name() const { return FName; }
     // The character code stands for; TFontMetrics::NoCodePoint where the page
     // has none.
-    std::int32_t codePoint(int code) const { return FCodePoints[std::size_t(code)]; }
+    std::int32_t codePoint(int code) const { return table()[std::size_t(code)]; }
     // The lowest code that stands for codePoint; -1 when none does.
     int codeOf(std::int32_t codePoint) const;
 
 private:
+    const TTable &table() const;
+
     QString FName;
-    std::array<std::int32_t, 256> FCodePoints;
+    std::function<TTable()> FMakeTable;
+    mutable std::once_flag FMade;
+    mutable TTable FCodePoints{};
 };
 
 // The name of a font whose code points were set by hand.

@@ -9,7 +9,7 @@
 #include "GfxFormat.h"
 #include "LvglFormat.h"
 #include "PascalFormat.h"
-#include "PictureSheet.h"
+#include "PictureSheetFormat.h"
 #include "PngFormat.h"
 #include "PsfReader.h"
 #include "ReadFailure.h"

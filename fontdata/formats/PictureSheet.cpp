@@ -6,98 +6,18 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QRegularExpression>
 #include <algorithm>
 #include <optional>
-
-const QString PictureSourcePrefix = QStringLiteral("picture:");
 
 namespace {
 
 // A sheet of 256 glyphs of 256 x 256 dots with gaps is far below these;
 // a header claiming more is refused before a pixel is decoded.
 constexpr std::size_t pictureByteLimit = std::size_t(64) << 20;
-constexpr int maxPictureSide = 16384;
 constexpr qint64 maxPicturePixels = qint64(1) << 25;
 // What Qt may allocate while decoding, in MiB: the pixel bound at four
 // bytes a pixel. A picture whose data disagrees with its header stops here.
 constexpr int decodeAllocationLimit = int((maxPicturePixels * 4) >> 20);
-constexpr int maxSpacing = 16;
-
-// "A<separator>B" of whole numbers within low..high.
-bool parsePair(const QString &text, const QString &separator, int low, int high, QPoint &pair)
-{
-    static const QRegularExpression form(QStringLiteral("^(\\d{1,9})\\s*([xX,])\\s*(\\d{1,9})$"));
-    const QRegularExpressionMatch match = form.match(text.trimmed());
-    pair = QPoint(match.captured(1).toInt(), match.captured(3).toInt());
-    return match.hasMatch() && separator.contains(match.captured(2)) && pair.x() >= low &&
-           pair.x() <= high && pair.y() >= low && pair.y() <= high;
-}
-
-TFormatOption pairOption(const QString &name, const QString &label, const QString &separator,
-                         int low, int high, const QString &example)
-{
-    return TFormatOption::text(name, label, [=](const QString &text, QString &why) {
-        QPoint pair;
-        if (parsePair(text, separator, low, high, pair))
-            return true;
-        why = QStringLiteral("is not written as %1, each %2..%3").arg(example).arg(low).arg(high);
-        return false;
-    });
-}
-
-const TFormatOption cellOption =
-    pairOption(QStringLiteral("cell"), QStringLiteral("Cell (W x H)"), QStringLiteral("xX"), 1,
-               ImportMaxGlyphSide, QStringLiteral("8x16"));
-const TFormatOption columnsOption =
-    TFormatOption::number(QStringLiteral("columns"), QStringLiteral("Columns"), 1, maxPictureSide);
-const TFormatOption offsetOption =
-    pairOption(QStringLiteral("offset"), QStringLiteral("Offset (X,Y)"), QStringLiteral(","), 0,
-               maxPictureSide, QStringLiteral("2,2"));
-const TFormatOption gapOption =
-    TFormatOption::number(QStringLiteral("gap"), QStringLiteral("Gap"), 0, maxPictureSide);
-const TFormatOption firstOption =
-    TFormatOption::number(QStringLiteral("first"), QStringLiteral("First code"), 0, 255);
-const TFormatOption thresholdOption = TFormatOption::number(
-    QStringLiteral("threshold"), QStringLiteral("Threshold %"), 0, 100, QStringLiteral("50"));
-const TFormatOption invertOption =
-    TFormatOption::flag(QStringLiteral("invert"), QStringLiteral("Invert"));
-const TFormatOption spacingOption = TFormatOption::number(
-    QStringLiteral("spacing"), QStringLiteral("Spacing after ink"), 0, maxSpacing);
-
-const std::vector<TFormatOption> &sheetOptions()
-{
-    static const std::vector<TFormatOption> options{cellOption,   columnsOption, offsetOption,
-                                                    gapOption,    firstOption,   thresholdOption,
-                                                    invertOption, spacingOption};
-    return options;
-}
-
-struct TSheetOptions {
-    QSize Cell;      // empty: the picture's own record
-    int Columns = 0; // 0: as many as fit
-    QPoint Offset;
-    int Gap = 0;
-    int First = -1; // -1: as the sheet suggests
-    int Threshold = 50;
-    bool Invert = false;
-    int Spacing = -1;
-
-    explicit TSheetOptions(const TOptionValues &values)
-    {
-        QPoint pair;
-        if (parsePair(values.text(cellOption), QStringLiteral("xX"), 1, ImportMaxGlyphSide, pair))
-            Cell = QSize(pair.x(), pair.y());
-        if (parsePair(values.text(offsetOption), QStringLiteral(","), 0, maxPictureSide, pair))
-            Offset = pair;
-        Columns = values.number(columnsOption).value_or(0);
-        Gap = values.number(gapOption).value_or(0);
-        First = values.number(firstOption).value_or(-1);
-        Threshold = values.number(thresholdOption).value_or(50);
-        Invert = values.flag(invertOption);
-        Spacing = values.number(spacingOption).value_or(-1);
-    }
-};
 
 // Sets Qt's process-wide decoding bound for one read and puts it back.
 class TAllocationLimit {
@@ -129,7 +49,7 @@ TFontReadResult decodePicture(const QByteArray &bytes, const QString &source, QI
     if (!size.isValid() || size.isEmpty())
         return readFailure(TFontReadStatus::InvalidHeader, source,
                            QStringLiteral("the picture does not say its size"));
-    if (size.width() > maxPictureSide || size.height() > maxPictureSide ||
+    if (size.width() > MaxPictureSide || size.height() > MaxPictureSide ||
         qint64(size.width()) * size.height() > maxPicturePixels)
         return readFailure(
             TFontReadStatus::TooLarge, source,
@@ -137,7 +57,7 @@ TFontReadResult decodePicture(const QByteArray &bytes, const QString &source, QI
                            "can be read")
                 .arg(size.width())
                 .arg(size.height())
-                .arg(maxPictureSide)
+                .arg(MaxPictureSide)
                 .arg(maxPicturePixels / 1000000));
     record = reader.text(SheetLayoutKey);
     const TAllocationLimit limit(decodeAllocationLimit);
@@ -270,13 +190,6 @@ TFontReadResult readSheetFile(const QString &fileName, const TOptionValues &valu
     return readSheet(bytes, fileName, values, sheet);
 }
 
-TFontReadResult readPictureFile(const QString &fileName, const TOptionValues &values, TFont &font)
-{
-    TPictureSheet sheet;
-    const TFontReadResult result = readSheetFile(fileName, values, sheet);
-    return result.ok() ? glyphsFromSheet(sheet, font) : result;
-}
-
 // Options as typed, checked once for the functions that take them so.
 bool checkedOptions(const TFormatValues &given, const QString &source, TOptionValues &values,
                     TFontReadResult &refusal)
@@ -333,6 +246,14 @@ TFontReadResult glyphsFromSheet(const TPictureSheet &sheet, TFont &font)
     return result;
 }
 
+TFontReadResult readPictureSheetFile(const QString &fileName, const TOptionValues &values,
+                                     TFont &font)
+{
+    TPictureSheet sheet;
+    const TFontReadResult result = readSheetFile(fileName, values, sheet);
+    return result.ok() ? glyphsFromSheet(sheet, font) : result;
+}
+
 TFontReadResult loadPictureSheet(const QString &fileName, const TFormatValues &values,
                                  TPictureSheet &sheet)
 {
@@ -341,18 +262,4 @@ TFontReadResult loadPictureSheet(const QString &fileName, const TFormatValues &v
     return checkedOptions(values, fileName, options, refusal)
                ? readSheetFile(fileName, options, sheet)
                : refusal;
-}
-
-TFontFormat pictureSheetFormat()
-{
-    TFontFormat format;
-    format.Name = PictureSourcePrefix.chopped(1);
-    format.Description = QStringLiteral("Glyph sheet pictures");
-    format.Extensions = {QStringLiteral("png"), QStringLiteral("bmp"), QStringLiteral("gif"),
-                         QStringLiteral("pbm"), QStringLiteral("pgm"), QStringLiteral("ppm"),
-                         QStringLiteral("xbm"), QStringLiteral("xpm"), QStringLiteral("jpg"),
-                         QStringLiteral("jpeg")};
-    format.ReadOptions = sheetOptions();
-    format.Read = readPictureFile;
-    return format;
 }

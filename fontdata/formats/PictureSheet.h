@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FontFormat.h"
+#include "PictureSheetFormat.h"
 #include "SheetLayout.h"
 
 #include <QImage>
@@ -10,8 +10,6 @@
 // "offset", "gap", "first", "threshold", "invert", "spacing") say where the
 // cells are and which pixels are lit; a sheet our PNG export wrote records
 // its layout and needs no options.
-// "picture:NAME" reads any file as a picture sheet, whatever its extension.
-extern const QString PictureSourcePrefix;
 
 struct TPictureSheet {
     QString Source;
@@ -39,5 +37,6 @@ TFontReadResult glyphsFromSheet(const TPictureSheet &sheet, TFont &font);
 TFontReadResult loadPictureSheet(const QString &fileName, const TFormatValues &values,
                                  TPictureSheet &sheet);
 
-// The row of the format table.
-TFontFormat pictureSheetFormat();
+// The font of a sheet file, options checked: the picture codec's reading.
+TFontReadResult readPictureSheetFile(const QString &fileName, const TOptionValues &values,
+                                     TFont &font);

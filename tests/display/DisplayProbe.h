@@ -12,10 +12,16 @@ inline TColor at(const QImage &image, int x, int y)
     return fromQRgb(image.pixel(x, y));
 }
 
+// The side of a dot in screen pixels.
+inline int dotSide(const TDotDisplay &display)
+{
+    return display.PixelSize() == pix1x1 ? 1 : int(display.PixelSize()) + 2;
+}
+
 // The box of dot (row, k) in the cell at (line, column).
 inline QRect dotBox(const TDotDisplay &display, int line, int column, int row, int k)
 {
-    const int dot = int(display.PixelSize()) + 2;
+    const int dot = dotSide(display);
     const int step = dot + display.PixelSpacing();
     const int charWidth = display.MatrixWidth() * step - display.PixelSpacing();
     const int charHeight = display.MatrixHeight() * step - display.PixelSpacing();

@@ -1,4 +1,5 @@
 #include "DisplayProbe.h"
+#include "MissingGlyph.h"
 
 #include <QPainter>
 #include <QTest>
@@ -173,6 +174,64 @@ TEST(DotDisplayPaint, ControlCharactersTakeACellAndHighCodesShowTheLastGlyph)
     EXPECT_EQ(cellDots(image, d, 0, 0), d.litDots(' '));
     EXPECT_EQ(cellDots(image, d, 0, 2), d.litDots('~'));
     EXPECT_EQ(cellDots(image, d, 0, 3), d.litDots('x'));
+}
+
+// One screen pixel a dot without gaps shows the set at 1:1, cells side by
+// side and lines touching, whatever the dot shape; with a pixel spacing the
+// dots keep their gaps.
+TEST(DotDisplayPaint, OnePixelDotsShowTheSetAtOneToOne)
+{
+    const QString caption = QStringLiteral("H@W%gq8{Mj_|#$&*");
+    for (const TPixelShape shape : {spSquare, spShaped, spRound}) {
+        TDotDisplay d;
+        d.setPixelShape(shape);
+        d.setPixelSize(pix1x1);
+        d.setPixelSpacing(0);
+        d.setCharSpacing(0);
+        d.setLineSpacing(0);
+        d.setTextLines(2);
+        d.setCaption(caption);
+        const QImage image = d.renderImage();
+        ASSERT_EQ(image.size(), QSize(12 + 8 * 5, 12 + 2 * 7)) << int(shape);
+        for (int i = 0; i < 16; ++i) {
+            const auto dots = d.litDots(caption[i].unicode());
+            for (int r = 0; r < 7; ++r)
+                for (int k = 0; k < 5; ++k)
+                    ASSERT_EQ(at(image, 6 + i % 8 * 5 + k, 6 + i / 8 * 7 + r),
+                              dots[std::size_t(r * 5 + k)] ? d.PixelOn() : d.PixelOff())
+                        << int(shape) << " cell " << i << " dot " << k << "," << r;
+        }
+    }
+
+    TDotDisplay spaced;
+    spaced.setPixelSize(pix1x1);
+    spaced.setCaption(QStringLiteral("-"));
+    const QImage image = spaced.renderImage();
+    ASSERT_EQ(image.size(), QSize(12 + 8 * 9 + 7 * 2, 12 + 13));
+    // The bar of '-' on dot row 3: lit dots two pixels apart.
+    EXPECT_EQ(at(image, 6 + 2, 6 + 6), spaced.PixelOn());
+    EXPECT_EQ(at(image, 6 + 3, 6 + 6), spaced.BackGround());
+    EXPECT_EQ(at(image, 6 + 4, 6 + 6), spaced.PixelOn());
+}
+
+// A text looked up in a font that lacks a character shows an empty box in
+// its cell; a caption set as text afterwards shows its own characters.
+TEST(DotDisplayPaint, GlyphCodesShowMissingCharactersAsEmptyBoxes)
+{
+    TDotDisplay d;
+    d.setGlyphCodes({'A', NoGlyph, 'B'});
+    EXPECT_EQ(d.Caption(), QStringLiteral("A B"));
+    std::vector<std::uint8_t> box;
+    for (int r = 0; r < 7; ++r)
+        for (int k = 0; k < 5; ++k)
+            box.push_back(r == 0 || r == 6 || k == 0 || k == 4);
+    const QImage image = d.renderImage();
+    EXPECT_EQ(cellDots(image, d, 0, 0), d.litDots('A'));
+    EXPECT_EQ(cellDots(image, d, 0, 1), box);
+    EXPECT_EQ(cellDots(image, d, 0, 2), d.litDots('B'));
+
+    d.setCaption(QStringLiteral("A B"));
+    EXPECT_EQ(cellDots(d.renderImage(), d, 0, 1), d.litDots(' '));
 }
 
 TEST(DotDisplayPaint, ScreenShowsTheSamePictureAsTheImage)

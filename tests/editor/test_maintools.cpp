@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -362,6 +363,40 @@ TEST_F(ToolsTest, AHiddenSampleTextWaitsUntilItIsShown)
     // Shown again the panel is what a fresh look at the font gives.
     display->setCustomFont(main->Document->font());
     EXPECT_EQ(display->renderImage(), shown);
+}
+
+// At dots of 1 x 1 the character panel shows the font at 1:1 without gaps;
+// a character the font lacks is an empty box there too, and counted.
+TEST_F(ToolsTest, TheSampleTextsCharacterPanelGoesDownToOnePixelDots)
+{
+    main->SampleTextDock->show();
+    TSampleText *sample = main->SampleText;
+    TDotDisplay *display = sample->Display;
+    sample->PixelSizeBox->setCurrentIndex(0);
+    EXPECT_EQ(display->PixelSize(), pix1x1);
+    EXPECT_EQ(display->PixelSpacing(), 0);
+    EXPECT_EQ(display->CharSpacing(), 0);
+    EXPECT_EQ(display->LineSpacing(), 0);
+
+    sample->TextEdit->setText(QString::fromUtf8("\u0416 "));
+    EXPECT_EQ(sample->MeasureLabel->text(), QStringLiteral("1 character not in the font"));
+    const QImage image = display->renderImage();
+    const int origin = display->BorderSpace() + 1;
+    const auto lit = [&](int x, int y) {
+        return image.pixelColor(origin + x, origin + y) == toQColor(display->PixelOn());
+    };
+    for (int x = 0; x < 5; ++x)
+        EXPECT_TRUE(lit(x, 0) && lit(x, 6)) << x;
+    for (int y = 0; y < 7; ++y)
+        EXPECT_TRUE(lit(0, y) && lit(4, y)) << y;
+    EXPECT_FALSE(lit(2, 3));
+    EXPECT_FALSE(lit(5, 0)) << "the space beside the box";
+
+    sample->PixelSizeBox->setCurrentIndex(1);
+    EXPECT_EQ(display->PixelSize(), pix2x2);
+    EXPECT_EQ(display->PixelSpacing(), 1);
+    EXPECT_EQ(display->CharSpacing(), 2);
+    EXPECT_EQ(display->LineSpacing(), 2);
 }
 
 TEST_F(ToolsTest, WindowShortcutsWorkWhileTheSampleTextHasTheFocus)

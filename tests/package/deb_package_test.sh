@@ -2,8 +2,8 @@
 # The Debian package as a user gets it: cpack builds it, lintian finds no
 # error, the desktop entries, metainfo and manual pages pass their
 # checkers, the icons have their sizes, the programs carry no RPATH and run
-# from the unpacked /usr/bin, and the converter's page names every format
-# and option its --help offers.
+# from the unpacked /usr/bin (the converter with its picture module), and the
+# converter's page names every format and option its --help offers.
 # Usage: deb_package_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build_dir=$(realpath "$1")
@@ -54,6 +54,10 @@ for program in dotsmith meterbench dotsmith-convert; do
 done
 "$root/usr/bin/dotsmith-convert" --version | grep -qx "dotsmith-convert $version" ||
     fail "the packaged converter does not run"
+# Pictures are written by a module the converter loads from beside itself.
+"$root/usr/bin/dotsmith-convert" builtin:mat5x7 "$work/sheet.png" &&
+    file "$work/sheet.png" | grep -q "PNG image data" ||
+    fail "the packaged converter does not find its picture module"
 
 desktop-file-validate "$share"/applications/*.desktop || fail "desktop-file-validate"
 [ "$(ls "$share"/applications/*.desktop | wc -l)" -eq 2 ] || fail "two desktop entries expected"

@@ -2,6 +2,7 @@
 #include "RunProgram.h"
 #include "TempDir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 
@@ -57,6 +58,44 @@ TEST_F(ConvertToolTest, DrawsTheGlyphSheetWithoutADisplay)
     expected.loadFromData(exportAs("png", font, {65, 66, 67, 68, 69, 70}, {}, "font"));
     EXPECT_EQ(sheet.convertToFormat(QImage::Format_RGB32),
               expected.convertToFormat(QImage::Format_RGB32));
+}
+
+// Qt Gui is loaded with the picture module, only when a picture is written
+// or read: the dynamic loader's list of the files it opens tells.
+TEST_F(ConvertToolTest, LoadsThePictureCodeOnlyForPictures)
+{
+    QProcessEnvironment traced = environmentWithoutDisplay();
+    traced.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    const auto loaded = [&](const QStringList &arguments) {
+        const TProgramRun run =
+            runProgram(QStringLiteral(CONVERT_PROGRAM), arguments, dir(), traced);
+        EXPECT_EQ(run.ExitCode, 0) << run.log();
+        return run.Errors;
+    };
+    const QByteArray plain = loaded({"font.fnt", "font.bdf"});
+    EXPECT_FALSE(plain.contains("libQt6Gui")) << plain.toStdString();
+    EXPECT_FALSE(plain.contains("dotsmith-pictures")) << plain.toStdString();
+    const QByteArray written = loaded({"font.fnt", "sheet.png"});
+    EXPECT_TRUE(written.contains("dotsmith-pictures.so")) << written.toStdString();
+    EXPECT_TRUE(written.contains("libQt6Gui")) << written.toStdString();
+    EXPECT_TRUE(loaded({"sheet.png", "back.fnt"}).contains("dotsmith-pictures.so"));
+}
+
+// A converter without its module beside it still converts fonts and
+// refuses a picture with the reason.
+TEST_F(ConvertToolTest, WithoutThePictureModuleOnlyPicturesFail)
+{
+    ASSERT_TRUE(QDir(dir()).mkpath(QStringLiteral("bin")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CONVERT_PROGRAM), path("bin/dotsmith-convert")));
+    const QString alone = path("bin/dotsmith-convert");
+    const auto run = [&](const QStringList &arguments) {
+        return runProgram(alone, arguments, dir(), environmentWithoutDisplay());
+    };
+    EXPECT_EQ(run({"font.fnt", "font.bdf"}).ExitCode, 0);
+    const TProgramRun picture = run({"font.fnt", "sheet.png"});
+    EXPECT_EQ(picture.ExitCode, 1) << picture.log();
+    EXPECT_TRUE(picture.Errors.contains("picture module cannot be loaded")) << picture.log();
+    EXPECT_FALSE(QFile::exists(path("sheet.png")));
 }
 
 TEST_F(ConvertToolTest, FailuresNameTheFileAndLeaveNothingBehind)

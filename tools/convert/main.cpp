@@ -2,6 +2,7 @@
 #include "ConvertOptions.h"
 #include "FontExport.h"
 #include "FontFile.h"
+#include "PictureModuleLoader.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -31,11 +32,16 @@ bool writeStandardOutput(const QByteArray &bytes)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // No application object: nothing here needs an event loop, and making
+    // one costs more than a whole conversion's work.
     QCoreApplication::setApplicationName(QStringLiteral("dotsmith-convert"));
+    setPictureCodecLoader(loadPictureModule);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     TConvertOptions options;
     QString error;
-    const bool parsed = options.parse(QCoreApplication::arguments(), error);
+    const bool parsed = options.parse(arguments, error);
     QString source;
     const TFontFormat *reader = parsed ? fontFormatForInput(options.input(), source) : nullptr;
 
