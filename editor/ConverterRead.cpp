@@ -17,16 +17,16 @@ const QString handOverFormat = QStringLiteral("bdf");
 // How often a running child is checked for cancellation.
 constexpr int pollMs = 50;
 
-// The values as the converter's flags: a switch by its name when on,
-// anything else as "--name=value", which keeps an empty value and one
-// starting with a dash as they are.
+// The values as the converter's flags: a switch by its name when on (in any
+// case, as the options take it), anything else as "--name=value", which
+// keeps an empty value and one starting with a dash as they are.
 QStringList optionArguments(const TFontFormat &format, const TFormatValues &values)
 {
     QStringList arguments;
     for (auto value = values.cbegin(); value != values.cend(); ++value) {
         const TFormatOption *option = format.readOption(value.key());
         if (option && option->Kind == TOptionKind::Flag) {
-            if (value.value() == TFormatOption::FlagOn)
+            if (value.value().compare(TFormatOption::FlagOn, Qt::CaseInsensitive) == 0)
                 arguments << QStringLiteral("--") + value.key();
         } else {
             arguments << QStringLiteral("--%1=%2").arg(value.key(), value.value());
