@@ -34,9 +34,37 @@ private:
     int FSaved;
 };
 
+// Whether every chunk of a PNG lies within the bytes: the PNG library
+// allocates a text chunk's declared length before reading it, so a few
+// bytes claiming a 2 GB chunk would take 2 GB. Other pictures pass.
+bool pngChunksFit(const QByteArray &bytes)
+{
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (!bytes.startsWith(signature))
+        return true;
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qint64 size = bytes.size();
+    // Length, type and checksum frame each chunk's data.
+    constexpr qint64 frame = 12;
+    for (qint64 at = signature.size(); at + frame <= size;) {
+        const qint64 length =
+            qint64(data[at]) << 24 | data[at + 1] << 16 | data[at + 2] << 8 | data[at + 3];
+        if (length > size - at - frame)
+            return false;
+        if (QByteArray::fromRawData(bytes.constData() + at + 4, 4) == "IEND")
+            return true;
+        at += frame + length;
+    }
+    return true;
+}
+
 TFontReadResult decodePicture(const QByteArray &bytes, const QString &source, QImage &picture,
                               QString &record)
 {
+    if (!pngChunksFit(bytes))
+        return readFailure(TFontReadStatus::CutShort, source,
+                           QStringLiteral("the picture is damaged (a part of it claims more "
+                                          "bytes than the file holds)"));
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

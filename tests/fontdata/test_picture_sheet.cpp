@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QtEndian>
+#include <sys/resource.h>
 #include <zlib.h>
 
 // Glyph sheets in pictures: our own PNG sheets come back without options,
@@ -52,6 +53,30 @@ QByteArray pngClaiming(quint32 width, quint32 height)
         quint32(crc32(0, reinterpret_cast<const Bytef *>(bytes.constData() + 12), 17));
     qToBigEndian(crc, bytes.data() + 29);
     return bytes;
+}
+
+// A small PNG with a text chunk after its header that claims 2 GB and
+// holds a few bytes: the shape of an input the fuzzer found.
+QByteArray pngWithGiantTextChunk()
+{
+    QImage pixel(1, 1, QImage::Format_Grayscale8);
+    pixel.fill(0);
+    QByteArray bytes = encoded(pixel, "PNG");
+    QByteArray chunk(8, '\0');
+    qToBigEndian(quint32(0x7A000000), chunk.data());
+    chunk.replace(4, 4, "iTXt");
+    chunk += QByteArray("Dotsmith glyph sheet\0\x01\0\0\0x", 26);
+    // Signature (8) and the header chunk (25) come first.
+    bytes.insert(33, chunk);
+    return bytes;
+}
+
+// The most memory the process has held so far, in MB.
+long peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
 }
 
 // Dots as rows of '#' and '.' into a picture: cell i of the sheet at
@@ -250,6 +275,11 @@ TEST_F(PictureSheetTest, HostilePicturesAreRefused)
          TFontReadStatus::TooLarge,
          "16000 x 16000 pixels"},
         {"truncated", ours.left(ours.size() / 2), {}, TFontReadStatus::CutShort, "damaged"},
+        {"giant text chunk",
+         pngWithGiantTextChunk(),
+         {},
+         TFontReadStatus::CutShort,
+         "claims more bytes than the file holds"},
         {"not a picture",
          QByteArray(300, 'x'),
          {},
@@ -279,7 +309,9 @@ TEST_F(PictureSheetTest, HostilePicturesAreRefused)
     };
     for (const THostile &hostile : cases) {
         TFont read;
+        const long peakBefore = peakMegabytes();
         const TFontReadResult result = readSheet(hostile.Bytes, hostile.Values, read);
+        EXPECT_LT(peakMegabytes() - peakBefore, 256) << hostile.Name << " took memory it claimed";
         EXPECT_EQ(result.Status, hostile.Status) << hostile.Name;
         EXPECT_TRUE(result.Reason.startsWith(QLatin1String("sheet: ")) &&
                     result.Reason.contains(QLatin1String(hostile.Why)))
