@@ -67,6 +67,8 @@ public:
     void moveCellCursor(int dx, int dy);
     void switchCursorDot();
     QPoint cursorCell() const { return FCursorCell; }
+    // The cell under the pointer; null when the pointer is off the grid.
+    QPoint pointerCell() const { return FPointerCell; }
     const QWidget *cellCursor() const;
 
     // Applies a whole-glyph operation to the current glyph as one step, or

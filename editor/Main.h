@@ -237,8 +237,7 @@ private:
     // the one place that enables and checks the actions.
     void updateActions();
     void showCurrentChar();
-    void showPointerCell(QPoint cell);
-    QPoint FPointerCell;
+    void showPointerCell();
     bool FPointerCellPending = false;
     // Writes the font in the format the name gives; no question asked.
     bool writeFont(const QString &fileName);

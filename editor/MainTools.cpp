@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QToolBar>
+#include <utility>
 
 void TMainForm::createToolItems()
 {
@@ -92,23 +93,20 @@ void TMainForm::createKeyboard()
 // The status bar's cell panel counts from 0. It is written with the next
 // pass of the event loop, as the grid is painted: a fast stroke passes
 // several cells between two pictures.
-void TMainForm::showPointerCell(QPoint cell)
+void TMainForm::showPointerCell()
 {
-    const bool scheduled = FPointerCellPending;
-    FPointerCell = cell;
-    FPointerCellPending = true;
-    if (scheduled)
+    if (std::exchange(FPointerCellPending, true))
         return;
     QMetaObject::invokeMethod(
         this,
         [this] {
             FPointerCellPending = false;
-            if (FPointerCell.isNull())
+            const QPoint cell = Editor->pointerCell();
+            if (cell.isNull())
                 SBarPanels[2]->clear();
             else
-                SBarPanels[2]->setText(QString::number(FPointerCell.x() - 1) +
-                                       QStringLiteral(", ") +
-                                       QString::number(FPointerCell.y() - 1));
+                SBarPanels[2]->setText(QString::number(cell.x() - 1) + QStringLiteral(", ") +
+                                       QString::number(cell.y() - 1));
         },
         Qt::QueuedConnection);
 }
