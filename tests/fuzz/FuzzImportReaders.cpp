@@ -4,6 +4,8 @@
 #include "FuzzTargets.h"
 #include "PictureSheet.h"
 
+#include <initializer_list>
+
 // What every import reader promises: a reason for a failure, and a font that
 // the editor's own file can hold when it succeeds.
 void checkImportedFont(const TFontReadResult &read, const TFont &font)
@@ -22,30 +24,33 @@ void checkImportedFont(const TFontReadResult &read, const TFont &font)
               "an imported baseline lies in the cell");
 }
 
-void fuzzBdf(const std::uint8_t *data, std::size_t size)
+namespace {
+
+// The input read by the format once with no code page and once with each.
+void readWithCodePages(const char *format, std::initializer_list<const char *> codePages,
+                       const std::uint8_t *data, std::size_t size)
 {
     const QString input = writeFuzzInput(data, size);
-    for (const char *codePage : {"", "unicode", "cp1251"}) {
+    for (const char *codePage : codePages) {
         TFont font;
         TFormatValues values;
         if (*codePage)
             values.insert(QStringLiteral("codepage"), QString::fromLatin1(codePage));
-        checkImportedFont(readFontAs(*findFontFormat(QStringLiteral("bdf")), input, values, font),
-                          font);
+        checkImportedFont(
+            readFontAs(*findFontFormat(QString::fromLatin1(format)), input, values, font), font);
     }
+}
+
+} // namespace
+
+void fuzzBdf(const std::uint8_t *data, std::size_t size)
+{
+    readWithCodePages("bdf", {"", "unicode", "cp1251"}, data, size);
 }
 
 void fuzzPsf(const std::uint8_t *data, std::size_t size)
 {
-    const QString input = writeFuzzInput(data, size);
-    for (const char *codePage : {"", "latin1", "cp437", "unicode"}) {
-        TFont font;
-        TFormatValues values;
-        if (*codePage)
-            values.insert(QStringLiteral("codepage"), QString::fromLatin1(codePage));
-        checkImportedFont(readFontAs(*findFontFormat(QStringLiteral("psf")), input, values, font),
-                          font);
-    }
+    readWithCodePages("psf", {"", "latin1", "cp437", "unicode"}, data, size);
 }
 
 void fuzzPictureSheet(const std::uint8_t *data, std::size_t size)
